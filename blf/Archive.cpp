@@ -1,0 +1,11 @@
+#include "blf/Archive.h"
+
+#include "blf/Exception.h"
+
+namespace blf {
+
+void Archive::failOutside() {
+    throw Exception("ObjectHeaderBase::read(): Variable part exceeds the object's objectSize.");
+}
+
+}  // namespace blf

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+namespace blf {
+
+// Fields are stored little-endian; on a little-endian host a field's memory
+// image is its disk image, so every fixed-width field is one block copy.
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the BLF field archive assumes a little-endian host");
+
+// One declaration of a record's fields, in disk order, serves to read, write
+// and size it: every record has a single `serialize(Archive&)` that lists its
+// fields through this interface, and the archive decides what happens to them.
+//
+// Reading decodes from one block that holds the whole object (its objectSize
+// bytes). A fixed field that lies wholly or partly beyond the block keeps the
+// bytes it had (zero in a fresh object): independent writers store some
+// objects shorter than their full layout. A variable part must lie inside the
+// block: its length is checked once, here, before anything is allocated.
+//
+// Writing appends to a byte buffer; sizing counts the bytes that writing
+// would produce, so the two always agree.
+class Archive {
+public:
+    enum class Mode { Reading, Writing, Sizing };
+
+    explicit Archive(Mode mode) : mode_(mode) {}
+    virtual ~Archive() = default;
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    Mode mode() const { return mode_; }
+    bool reading() const { return mode_ == Mode::Reading; }
+    bool writing() const { return mode_ == Mode::Writing; }
+
+    // Fixed-width fields in order: integers, enums, floating point numbers,
+    // std::arrays of them (one block each) and nested records that have
+    // their own serialize(Archive&).
+    template <class... T>
+    Archive& operator()(T&... fields) {
+        (item(fields), ...);
+        return *this;
+    }
+
+    // A length field at its place in the layout, counting the elements of
+    // `data` (which follows later through counted()). Writing first sets it
+    // from the data's size, taken modulo the field's range.
+    template <class Len, class Container>
+    void lengthOf(Len& length, const Container& data) {
+        static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
+        if (mode_ != Mode::Reading) length = static_cast<Len>(data.size());
+        fixed(&length, sizeof length);
+    }
+
+    // A variable part of `length` elements. Reading takes exactly `length`
+    // elements from the object; writing and sizing use the data's own size
+    // taken modulo the length field's range, the same value that lengthOf()
+    // stores, so the bytes written always match the length written.
+    template <class Container, class Len>
+    void counted(Container& data, Len length) {
+        static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
+        using T = typename Container::value_type;
+        static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
+        if (mode_ == Mode::Reading) {
+            const uint64_t bytes = uint64_t{length} * sizeof(T);
+            requireInside(bytes);
+            data.resize(static_cast<size_t>(length));
+            fixed(data.data(), static_cast<size_t>(bytes));
+        } else {
+            const uint64_t n = static_cast<Len>(data.size());
+            fixed(data.data(), static_cast<size_t>(n * sizeof(T)));
+        }
+    }
+
+    // A variable part without a length field: everything up to the end of the
+    // object except the last `trailerBytes`, which further fields occupy.
+    template <class Container>
+    void rest(Container& data, size_t trailerBytes = 0) {
+        using T = typename Container::value_type;
+        static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
+        if (mode_ == Mode::Reading) {
+            // The part's size is what objectSize leaves after the fields
+            // before it and the trailer; below zero the object is damaged.
+            const size_t left = remaining();
+            if (cutShort() || left < trailerBytes) failOutside();
+            data.resize((left - trailerBytes) / sizeof(T));
+        }
+        fixed(data.data(), data.size() * sizeof(T));
+    }
+
+    // Optional trailing fields: when reading, present exactly when the object
+    // has room for their `bytes`; `present` keeps the answer for writing and
+    // sizing.
+    bool optional(bool& present, size_t bytes) {
+        if (mode_ == Mode::Reading) present = remaining() >= bytes;
+        return present;
+    }
+
+    // Bytes of the object not yet decoded (reading only; 0 otherwise).
+    virtual size_t remaining() const { return 0; }
+    // Whether a fixed field reached beyond the end of the object (reading only).
+    virtual bool cutShort() const { return false; }
+
+    // Copies one fixed-width block between the field and the archive.
+    virtual void fixed(void* field, size_t size) = 0;
+
+protected:
+    [[noreturn]] static void failOutside();
+    void requireInside(uint64_t bytes) const {
+        if (bytes > remaining()) failOutside();
+    }
+
+private:
+    template <class T>
+    struct IsStdArray : std::false_type {};
+    template <class T, size_t N>
+    struct IsStdArray<std::array<T, N>> : std::true_type {};
+
+    template <class T>
+    void item(T& v) {
+        if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+            fixed(&v, sizeof v);
+        } else if constexpr (IsStdArray<T>::value) {
+            static_assert(std::is_arithmetic_v<typename T::value_type>, "arrays of plain numbers only");
+            fixed(v.data(), sizeof v);
+        } else {
+            v.serialize(*this);
+        }
+    }
+
+    Mode mode_;
+};
+
+// Decodes fields from one object's bytes.
+class FieldReader final : public Archive {
+public:
+    FieldReader(const uint8_t* data, size_t size) : Archive(Mode::Reading), data_(data), size_(size) {}
+
+    size_t remaining() const override { return size_ - pos_; }
+    bool cutShort() const override { return cutShort_; }
+    size_t position() const { return pos_; }
+
+    void fixed(void* field, size_t size) override {
+        const size_t n = size < size_ - pos_ ? size : size_ - pos_;
+        if (n) std::memcpy(field, data_ + pos_, n);
+        pos_ += n;
+        if (n < size) cutShort_ = true;
+    }
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+    bool cutShort_ = false;
+};
+
+// Appends fields to a byte buffer.
+class FieldWriter final : public Archive {
+public:
+    explicit FieldWriter(std::vector<uint8_t>& out) : Archive(Mode::Writing), out_(out) {}
+
+    void fixed(void* field, size_t size) override {
+        if (!size) return;
+        const size_t at = out_.size();
+        out_.resize(at + size);
+        std::memcpy(out_.data() + at, field, size);
+    }
+
+private:
+    std::vector<uint8_t>& out_;
+};
+
+// Counts the bytes that writing would produce.
+class FieldSizer final : public Archive {
+public:
+    FieldSizer() : Archive(Mode::Sizing) {}
+
+    void fixed(void*, size_t size) override { size_ += size; }
+    uint64_t size() const { return size_; }
+
+private:
+    uint64_t size_ = 0;
+};
+
+}  // namespace blf

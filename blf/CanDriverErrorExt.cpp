@@ -1,0 +1,12 @@
+#include "blf/CanDriverErrorExt.h"
+
+namespace blf {
+
+CanDriverErrorExt::CanDriverErrorExt() : ObjectHeader(ObjectType::CanDriverErrorExt) {}
+
+void CanDriverErrorExt::serialize(Archive& ar) {
+    ObjectHeader::serialize(ar);
+    ar(channel, reserved1, reserved2, reserved3, reserved4, reserved5, reserved6, reserved7, reserved8);
+}
+
+}  // namespace blf

@@ -1,0 +1,307 @@
+#include "blf/File.h"
+
+#include <iostream>
+#include <memory>
+#include <sys/stat.h>
+
+#include "blf/Exception.h"
+#include "blf/LogContainer.h"
+
+namespace blf {
+
+namespace {
+
+bool isRegularFile(const char* path) {
+    struct stat st;
+    return ::stat(path, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The base header of the next record, taken from its first 16 bytes.
+ObjectHeaderBase baseHeader(const uint8_t* head) {
+    ObjectHeaderBase header(1, ObjectType::NoType);
+    FieldReader fields(head, ObjectHeaderBase::BaseHeaderSize);
+    header.serialize(fields);
+    if (header.signature != ObjectHeaderBase::Signature)
+        throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+    return header;
+}
+
+void reportWorkerException(const char* worker, const std::exception_ptr& exception) {
+    if (!exception) return;
+    try {
+        std::rethrow_exception(exception);
+    } catch (const std::exception& e) {
+        std::cerr << worker << " exited with exception: " << e.what() << std::endl;
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+File::File()
+    : currentUncompressedFileSize(0),
+      currentObjectCount(0),
+      compressionLevel(1),
+      writeRestorePoints(true),
+      openMode(),
+      uncompressedFileThreadRunning(false),
+      compressedFileThreadRunning(false),
+      workersStarted(false) {
+    readWriteQueue.setBufferSize(10);
+    uncompressedFile.setBufferSize(uncompressedFile.defaultLogContainerSize());
+}
+
+File::~File() { close(); }
+
+void File::open(const std::string& filename, std::ios_base::openmode mode) { open(filename.c_str(), mode); }
+
+void File::open(const char* filename, std::ios_base::openmode mode) {
+    if (compressedFile.is_open() || workersStarted) return;
+    // Only a regular file can be read as a BLF file; a directory or a device
+    // would "open" and then fail in unhelpful ways.
+    if ((mode & std::ios_base::in) && !isRegularFile(filename)) return;
+    compressedFile.open(filename, mode | std::ios_base::binary);
+    if (!compressedFile.is_open()) return;
+    openMode = mode;
+
+    if (mode & std::ios_base::in) {
+        statistics.read(compressedFile);
+        currentUncompressedFileSize += statistics.statisticsSize;
+        uncompressedFileThreadRunning = true;
+        compressedFileThreadRunning = true;
+        workersStarted = true;
+        uncompressedFileThread = std::thread(uncompressedFileReadThread, this);
+        compressedFileThread = std::thread(compressedFileReadThread, this);
+    } else if (mode & std::ios_base::out) {
+        statistics.write(compressedFile);
+        currentUncompressedFileSize += statistics.statisticsSize;
+        uncompressedFileThreadRunning = true;
+        compressedFileThreadRunning = true;
+        workersStarted = true;
+        uncompressedFileThread = std::thread(uncompressedFileWriteThread, this);
+        compressedFileThread = std::thread(compressedFileWriteThread, this);
+    }
+}
+
+bool File::is_open() const { return compressedFile.is_open(); }
+
+bool File::good() const { return workersStarted && readWriteQueue.good(); }
+
+bool File::eof() const { return readWriteQueue.eof(); }
+
+ObjectHeaderBase* File::read() {
+    // Without running read workers nothing would ever fill the queue.
+    if (!workersStarted || !(openMode & std::ios_base::in)) return nullptr;
+    return readWriteQueue.read();
+}
+
+void File::write(ObjectHeaderBase* object) {
+    // Once the object writer has stopped (it failed), nothing takes objects
+    // any more: they are released instead of piling up.
+    if (!workersStarted || (openMode & std::ios_base::in) || !uncompressedFileThreadRunning) {
+        delete object;
+        return;
+    }
+    readWriteQueue.write(object);
+}
+
+uint32_t File::defaultLogContainerSize() const { return uncompressedFile.defaultLogContainerSize(); }
+
+void File::setDefaultLogContainerSize(uint32_t size) { uncompressedFile.setDefaultLogContainerSize(size); }
+
+void File::countObject(const ObjectHeaderBase& object) {
+    if (object.objectType != ObjectType::RestorePointContainer) ++currentObjectCount;
+}
+
+// Reading
+
+void File::compressedFileReadThread(File* file) {
+    try {
+        while (file->compressedFileThreadRunning) {
+            try {
+                file->compressedFile2UncompressedFile();
+            } catch (const Exception&) {
+                file->compressedFileThreadRunning = false;
+            }
+            if (!file->compressedFile.good()) file->compressedFileThreadRunning = false;
+        }
+    } catch (...) {
+        file->compressedFileThreadException = std::current_exception();
+    }
+    const std::streampos end = file->uncompressedFile.tellp();
+    file->uncompressedFile.setFileSize(end < 0 ? 0 : static_cast<std::streamsize>(end));
+}
+
+void File::compressedFile2UncompressedFile() {
+    uint8_t head[ObjectHeaderBase::BaseHeaderSize];
+    compressedFile.read(reinterpret_cast<char*>(head), sizeof head);
+    if (compressedFile.gcount() < static_cast<std::streamsize>(sizeof head))
+        throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+    const ObjectHeaderBase header = baseHeader(head);
+    if (header.objectType != ObjectType::LogContainer)
+        throw Exception("File::compressedFile2UncompressedFile(): Object read for inflation is not a log container.");
+
+    auto logContainer = std::make_shared<LogContainer>();
+    if (header.objectSize < logContainer->internalHeaderSize())
+        throw Exception("File::compressedFile2UncompressedFile(): Log container is smaller than its header.");
+    logContainer->readAfterBaseHeader(head, compressedFile);
+    if (!compressedFile.good()) throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+    currentUncompressedFileSize += logContainer->internalHeaderSize() + uint64_t{logContainer->uncompressedSize};
+    logContainer->uncompress();
+    logContainer->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
+    uncompressedFile.write(logContainer);
+}
+
+void File::uncompressedFileReadThread(File* file) {
+    try {
+        while (file->uncompressedFileThreadRunning) {
+            try {
+                file->uncompressedFile2ReadWriteQueue();
+            } catch (const Exception&) {
+                file->uncompressedFileThreadRunning = false;
+            }
+            if (!file->uncompressedFile.good()) file->uncompressedFileThreadRunning = false;
+        }
+    } catch (...) {
+        file->uncompressedFileThreadException = std::current_exception();
+    }
+    // No one parses the stream any more: let the container worker stop
+    // instead of inflating the rest of the file for nothing.
+    file->compressedFileThreadRunning = false;
+    file->uncompressedFile.abort();
+    file->readWriteQueue.setFileSize(file->readWriteQueue.tellp());
+}
+
+void File::uncompressedFile2ReadWriteQueue() {
+    uint8_t head[ObjectHeaderBase::BaseHeaderSize];
+    uncompressedFile.read(reinterpret_cast<char*>(head), sizeof head);
+    if (!uncompressedFile.good()) return;  // the stream has ended
+    const ObjectHeaderBase header = baseHeader(head);
+
+    std::unique_ptr<ObjectHeaderBase> object(createObject(header.objectType));
+    if (!object) {
+        // A type without a class is passed over by its size.
+        if (header.objectSize < ObjectHeaderBase::BaseHeaderSize)
+            throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is smaller than the object's header.");
+        uncompressedFile.seekg(header.objectSize - ObjectHeaderBase::BaseHeaderSize);
+        uncompressedFile.dropOldData();
+        return;
+    }
+    object->readAfterBaseHeader(head, uncompressedFile);
+    if (!uncompressedFile.good())
+        throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
+    countObject(*object);
+    readWriteQueue.write(object.release());
+    uncompressedFile.dropOldData();
+}
+
+// Writing
+
+void File::uncompressedFileWriteThread(File* file) {
+    try {
+        while (file->uncompressedFileThreadRunning) {
+            file->readWriteQueue2UncompressedFile();
+            if (!file->readWriteQueue.good()) file->uncompressedFileThreadRunning = false;
+        }
+    } catch (...) {
+        file->uncompressedFileThreadException = std::current_exception();
+    }
+    file->uncompressedFileThreadRunning = false;
+    // Whoever waits to hand us objects must not wait for ever.
+    file->readWriteQueue.abort();
+    const std::streampos end = file->uncompressedFile.tellp();
+    file->uncompressedFile.setFileSize(end < 0 ? 0 : static_cast<std::streamsize>(end));
+}
+
+void File::readWriteQueue2UncompressedFile() {
+    std::unique_ptr<ObjectHeaderBase> object(readWriteQueue.read());
+    if (!object) return;
+    object->write(uncompressedFile);
+    countObject(*object);
+}
+
+void File::compressedFileWriteThread(File* file) {
+    try {
+        while (file->compressedFileThreadRunning) {
+            file->uncompressedFile2CompressedFile();
+            if (!file->uncompressedFile.good()) file->compressedFileThreadRunning = false;
+        }
+    } catch (...) {
+        file->compressedFileThreadException = std::current_exception();
+        // Nothing takes the stream's bytes any more: stop the object writer
+        // rather than let it wait for room, or fill memory, for ever.
+        file->uncompressedFileThreadRunning = false;
+        file->uncompressedFile.abort();
+    }
+    file->compressedFileThreadRunning = false;
+}
+
+void File::uncompressedFile2CompressedFile() {
+    LogContainer logContainer;
+    const uint32_t size = uncompressedFile.defaultLogContainerSize();
+    logContainer.uncompressedData.resize(size);
+    uncompressedFile.read(reinterpret_cast<char*>(logContainer.uncompressedData.data()), size);
+    logContainer.uncompressedSize = static_cast<uint32_t>(uncompressedFile.gcount());
+    logContainer.uncompressedData.resize(logContainer.uncompressedSize);
+    if (compressionLevel != 0)
+        logContainer.compress(LogContainer::CompressionZlib, compressionLevel);
+    else
+        logContainer.compress(LogContainer::CompressionStored, 0);
+    logContainer.write(compressedFile);
+    if (!compressedFile.good()) throw Exception("File::uncompressedFile2CompressedFile(): Error writing the file.");
+    currentUncompressedFileSize += logContainer.internalHeaderSize() + uint64_t{logContainer.uncompressedSize};
+    uncompressedFile.dropOldData();
+}
+
+// Closing
+
+void File::close() {
+    if (!compressedFile.is_open()) return;
+    if (openMode & std::ios_base::in) {
+        closeRead();
+    } else if (openMode & std::ios_base::out) {
+        closeWrite();
+    } else {
+        compressedFile.close();
+    }
+}
+
+void File::closeRead() {
+    compressedFileThreadRunning = false;
+    compressedFile.close();
+    uncompressedFileThreadRunning = false;
+    uncompressedFile.abort();
+    readWriteQueue.abort();
+    if (compressedFileThread.joinable()) compressedFileThread.join();
+    if (uncompressedFileThread.joinable()) uncompressedFileThread.join();
+}
+
+void File::closeWrite() {
+    readWriteQueue.setFileSize(readWriteQueue.tellp());
+    if (uncompressedFileThread.joinable()) uncompressedFileThread.join();
+    reportWorkerException("uncompressedFileThread", uncompressedFileThreadException);
+    if (compressedFileThread.joinable()) compressedFileThread.join();
+    reportWorkerException("compressedFileThread", compressedFileThreadException);
+
+    try {
+        if (writeRestorePoints) {
+            uncompressedFile.nextLogContainer();
+            const std::streampos offset = compressedFile.tellp();
+            statistics.restorePointOffset = offset < 0 ? 0 : static_cast<uint64_t>(offset);
+            readWriteQueue2UncompressedFile();
+            uncompressedFile2CompressedFile();
+        }
+        const std::streampos end = compressedFile.tellp();
+        statistics.fileSize = end < 0 ? 0 : static_cast<uint64_t>(end);
+        statistics.uncompressedFileSize = currentUncompressedFileSize;
+        statistics.objectCount = static_cast<uint32_t>(currentObjectCount.load());
+        compressedFile.seekp(0);
+        statistics.write(compressedFile);
+    } catch (const std::exception& e) {
+        std::cerr << "File::close(): " << e.what() << std::endl;
+    }
+    compressedFile.close();
+    if (!compressedFile.good()) std::cerr << "File::close(): Error writing the file." << std::endl;
+}
+
+}  // namespace blf

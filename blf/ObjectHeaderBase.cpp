@@ -1,0 +1,105 @@
+#include "blf/ObjectHeaderBase.h"
+
+#include <limits>
+#include <vector>
+
+#include "blf/Exception.h"
+
+namespace blf {
+
+namespace {
+
+// Objects are taken from the stream in slices of at most this size, so a
+// buffer grows only with bytes that really arrived: a corrupt objectSize
+// costs no more memory than the stream holds.
+constexpr size_t ReadSlice = 1 << 20;
+// A scratch buffer that grew beyond this for a rare large object is
+// released again afterwards.
+constexpr size_t KeptScratch = 4 << 20;
+
+std::vector<uint8_t>& scratch() {
+    thread_local std::vector<uint8_t> buffer;
+    return buffer;
+}
+
+void releaseIfLarge(std::vector<uint8_t>& buffer) {
+    if (buffer.capacity() > KeptScratch) std::vector<uint8_t>().swap(buffer);
+}
+
+}  // namespace
+
+ObjectHeaderBase::ObjectHeaderBase(uint16_t headerVersion, ObjectType objectType)
+    : signature(Signature), headerSize(0), headerVersion(headerVersion), objectSize(0), objectType(objectType) {}
+
+uint16_t ObjectHeaderBase::calculateHeaderSize() const { return BaseHeaderSize; }
+
+void ObjectHeaderBase::serialize(Archive& ar) {
+    if (ar.writing()) headerSize = calculateHeaderSize();
+    ar(signature, headerSize, headerVersion, objectSize, objectType);
+}
+
+void ObjectHeaderBase::read(AbstractFile& is) {
+    uint8_t head[BaseHeaderSize];
+    is.read(reinterpret_cast<char*>(head), BaseHeaderSize);
+    const auto got = static_cast<size_t>(is.gcount());
+    if (got < BaseHeaderSize) {
+        // Only the bytes that arrived replace the signature before the check;
+        // the short read itself shows in the stream's state.
+        FieldReader partial(head, got);
+        partial(signature);
+        if (signature != Signature)
+            throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+        return;
+    }
+    readAfterBaseHeader(head, is);
+}
+
+void ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is) {
+    FieldReader head(baseHeader, BaseHeaderSize);
+    ObjectHeaderBase::serialize(head);
+    if (signature != Signature)
+        throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+    if (objectSize < calculateHeaderSize())
+        throw Exception("ObjectHeaderBase::read(): Object size is smaller than the object's header.");
+
+    std::vector<uint8_t>& block = scratch();
+    block.assign(baseHeader, baseHeader + BaseHeaderSize);
+    while (block.size() < objectSize) {
+        const size_t have = block.size();
+        const size_t slice = std::min<size_t>(objectSize - have, ReadSlice);
+        block.resize(have + slice);
+        is.read(reinterpret_cast<char*>(block.data() + have), static_cast<std::streamsize>(slice));
+        if (static_cast<size_t>(is.gcount()) < slice) {
+            releaseIfLarge(block);
+            return;  // cut short: the stream's state tells the caller
+        }
+    }
+
+    FieldReader fields(block.data(), block.size());
+    serialize(fields);
+    releaseIfLarge(block);
+    if (padded() && objectSize % 4) is.seekg(objectSize % 4, std::ios_base::cur);
+}
+
+void ObjectHeaderBase::write(AbstractFile& os) {
+    std::vector<uint8_t>& out = scratch();
+    out.clear();
+    FieldWriter fields(out);
+    serialize(fields);
+    if (out.size() > std::numeric_limits<uint32_t>::max())
+        throw Exception("ObjectHeaderBase::write(): Object is larger than objectSize can describe.");
+    objectSize = static_cast<uint32_t>(out.size());
+    std::memcpy(out.data() + 8, &objectSize, sizeof objectSize);
+    if (padded()) out.resize(out.size() + objectSize % 4, 0);
+    os.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    releaseIfLarge(out);
+}
+
+uint32_t ObjectHeaderBase::calculateObjectSize() const {
+    FieldSizer sizer;
+    // Sizing only counts; it changes no field.
+    const_cast<ObjectHeaderBase*>(this)->serialize(sizer);
+    return static_cast<uint32_t>(sizer.size());
+}
+
+}  // namespace blf

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <mutex>
+
+#include "blf/AbstractFile.h"
+#include "blf/LogContainer.h"
+
+namespace blf {
+
+// The in-memory object stream between the log containers and the objects:
+// a bounded, blocking, thread-safe stream over a window of shared log
+// containers, with a final size once its producer has finished.
+//
+// Read mode: the container worker appends inflated containers, the object
+// worker reads objects. Write mode: the object writer appends object bytes,
+// the container writer reads container-sized slices.
+class UncompressedFile : public AbstractFile {
+public:
+    static constexpr std::streamsize Unbounded = 0x7FFFFFFFFFFFFFFF;
+    static constexpr uint32_t DefaultLogContainerSize = 0x20000;
+
+    ~UncompressedFile() override;
+
+    std::streamsize gcount() const override;
+    // Delivers up to n bytes, waiting for them as long as the final size is
+    // not fixed. Bytes are handed over as they arrive, so a read of any size
+    // completes however little the producer may keep ahead.
+    void read(char* s, std::streamsize n) override;
+    std::streampos tellg() override;
+    // Moves the read position by `off` from where it stands (the direction
+    // argument is not looked at), at most to the final size.
+    void seekg(std::streamoff off, std::ios_base::seekdir way = std::ios_base::cur) override;
+    void write(const char* s, std::streamsize n) override;
+    std::streampos tellp() override;
+    bool good() const override;
+    bool eof() const override;
+
+    // Ends every wait for good.
+    virtual void abort();
+    // Appends a whole container (read mode).
+    virtual void write(const std::shared_ptr<LogContainer>& logContainer);
+    // Cuts the container holding the write position there, so that the next
+    // byte written opens a new container.
+    virtual void nextLogContainer();
+    virtual std::streamsize fileSize() const;
+    virtual void setFileSize(std::streamsize fileSize);
+    virtual void setBufferSize(std::streamsize bufferSize);
+    // Releases every leading container that both positions and the final
+    // size have passed.
+    virtual void dropOldData();
+    virtual uint32_t defaultLogContainerSize() const;
+    // 0 selects the default size.
+    virtual void setDefaultLogContainerSize(uint32_t logContainerSize);
+
+private:
+    std::shared_ptr<LogContainer> logContainerContaining(std::streampos pos) const;
+    void dropPassedContainers();
+    void notifyReaders();
+    void notifyWriters();
+    void waitForRoom(std::unique_lock<std::mutex>& lock);
+
+    std::condition_variable tellgChanged;  // producers wait on it
+    std::condition_variable tellpChanged;  // the consumer waits on it
+    bool abortRequested = false;
+    std::list<std::shared_ptr<LogContainer>> logContainers;
+    std::streamoff readPosition = 0;
+    std::streamoff writePosition = 0;
+    std::streamsize lastReadCount = 0;
+    std::streamsize finalSize = Unbounded;
+    std::streamsize bufferSize = Unbounded;
+    std::ios_base::iostate streamState = std::ios_base::goodbit;
+    mutable std::mutex mutex;
+    uint32_t logContainerSize = DefaultLogContainerSize;
+    // Waiters on each condition, so that a notification costs nothing when
+    // nobody waits.
+    int readersWaiting = 0;
+    int writersWaiting = 0;
+};
+
+}  // namespace blf

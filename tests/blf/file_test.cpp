@@ -1,0 +1,270 @@
+// blf::File end to end: files written by the library read back object for
+// object, the header figures, and the file object's own edge cases.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include "blf/CanErrorFrameExt.h"
+#include "blf/CanMessage.h"
+#include "blf/CanMessage2.h"
+#include "blf/Exception.h"
+#include "blf/File.h"
+#include "blf/RestorePointContainer.h"
+#include "blf_bytes.h"
+#include "sample/SampleWriter.h"
+#include "test_support.h"
+
+using namespace blf;
+using namespace blf_test;
+
+namespace {
+
+struct ContainerInfo {
+    size_t offset;
+    uint16_t method;
+    uint32_t uncompressedSize;
+};
+
+std::vector<ContainerInfo> containersOf(const Bytes& file) {
+    std::vector<ContainerInfo> out;
+    size_t at = 144;
+    while (at + 32 <= file.size()) {
+        const uint32_t size = getU32(file, at + 8);
+        out.push_back({at, static_cast<uint16_t>(file[at + 16] | file[at + 17] << 8), getU32(file, at + 24)});
+        at += size + size % 4;
+    }
+    return out;
+}
+
+struct PipelineCase {
+    const char* name;
+    uint32_t containerSize;
+    int level;
+};
+
+void PrintTo(const PipelineCase& c, std::ostream* os) { *os << c.name; }
+
+class Pipeline : public ::testing::TestWithParam<PipelineCase> {};
+
+TEST_P(Pipeline, WrittenFileReadsBackObjectForObject) {
+    const PipelineCase& c = GetParam();
+    sample::Options options;
+    options.canObjects = 2000;
+    options.canFdObjects = 1000;
+    options.containerSize = c.containerSize;
+    options.compressionLevel = c.level;
+    test_support::TempDir dir;
+    const std::string path = dir.file("sample.blf");
+    sample::writeFile(path, options);
+
+    File file;
+    file.open(path, std::ios_base::in);
+    ASSERT_TRUE(file.is_open());
+    uint64_t n = 0;
+    while (ObjectHeaderBase* object = file.read()) {
+        std::unique_ptr<ObjectHeaderBase> owned(object);
+        auto expected = sample::makeObject(n, options);
+        ASSERT_EQ(object->objectType, expected->objectType) << "object " << n;
+        ASSERT_EQ(bytesOf(*object), bytesOf(*expected)) << "object " << n;
+        ++n;
+    }
+    EXPECT_EQ(n, sample::totalObjects(options));
+    EXPECT_EQ(file.currentObjectCount, n);
+    EXPECT_EQ(file.statistics.objectCount, n);
+    EXPECT_EQ(file.statistics.startDate.year, 2024);
+    EXPECT_EQ(file.statistics.startDate.milliseconds, 250);
+
+    const Bytes bytes = test_support::readFile(path);
+    EXPECT_EQ(file.statistics.fileSize, bytes.size());
+    const auto containers = containersOf(bytes);
+    ASSERT_FALSE(containers.empty());
+    uint64_t uncompressed = 144;
+    for (const auto& k : containers) {
+        uncompressed += 32 + k.uncompressedSize;
+        EXPECT_EQ(k.method, c.level == 0 ? 0 : 2);
+        EXPECT_LE(k.uncompressedSize, c.containerSize ? c.containerSize : 0x20000u);
+    }
+    EXPECT_EQ(file.statistics.uncompressedFileSize, uncompressed);
+    EXPECT_EQ(file.currentUncompressedFileSize, uncompressed);
+    EXPECT_EQ(file.statistics.restorePointOffset, containers.back().offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pipeline,
+                         ::testing::Values(PipelineCase{"TinyStored", 64, 0}, PipelineCase{"TinyZlib", 64, 1},
+                                           PipelineCase{"OddSizeBestCompression", 1001, 9},
+                                           PipelineCase{"DefaultZlib", 0x20000, 1},
+                                           PipelineCase{"DefaultStored", 0x20000, 0},
+                                           PipelineCase{"LargerThanTheStreamBuffer", 0x100000, 6},
+                                           PipelineCase{"ZeroMeansDefault", 0, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileWrite, LargeObjectsPassTheBoundedBuffers) {
+    // Objects far larger than what the pipeline keeps in flight.
+    test_support::TempDir dir;
+    const std::string path = dir.file("large.blf");
+    {
+        File file;
+        file.open(path, std::ios_base::out);
+        auto big = new CanMessage2;
+        big->data.resize(300 * 1024);
+        for (size_t i = 0; i < big->data.size(); ++i) big->data[i] = static_cast<uint8_t>(i * 31);
+        file.write(big);
+        auto bigger = new CanErrorFrameExt;
+        bigger->data.assign(1536 * 1024, 0x5A);
+        file.write(bigger);
+        file.write(new CanMessage);
+        file.close();
+    }
+    const auto objects = readAll(path);
+    ASSERT_EQ(objects.size(), 3u);
+    const auto& m2 = dynamic_cast<const CanMessage2&>(*objects[0]);
+    ASSERT_EQ(m2.data.size(), 300u * 1024);
+    EXPECT_EQ(m2.data[12345], static_cast<uint8_t>(12345 * 31));
+    EXPECT_EQ(dynamic_cast<const CanErrorFrameExt&>(*objects[1]).data.size(), 1536u * 1024);
+    EXPECT_TRUE(dynamic_cast<const CanMessage*>(objects[2].get()));
+}
+
+TEST(FileWrite, RestorePointContainersAreNotCounted) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("rp.blf");
+    {
+        File file;
+        file.open(path, std::ios_base::out);
+        for (int i = 0; i < 10; ++i) {
+            if (i == 3 || i == 7) {
+                auto rp = new RestorePointContainer;
+                rp->data = {1, 2, 3, 4, 5};
+                file.write(rp);
+            } else {
+                file.write(new CanMessage);
+            }
+        }
+        file.close();
+        EXPECT_EQ(file.statistics.objectCount, 8u);
+    }
+    File file;
+    file.open(path, std::ios_base::in);
+    size_t n = 0;
+    while (ObjectHeaderBase* o = file.read()) {
+        delete o;
+        ++n;
+    }
+    EXPECT_EQ(n, 10u);
+    EXPECT_EQ(file.currentObjectCount, 8u);
+}
+
+TEST(FileWrite, NewHeaderHoldsItsDefaults) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("empty.blf");
+    {
+        File file;
+        file.open(path, std::ios_base::out);
+        file.close();
+    }
+    const Bytes bytes = test_support::readFile(path);
+    ASSERT_GE(bytes.size(), 144u);
+    EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 16),
+              (Bytes{'L', 'O', 'G', 'G', 144, 0, 0, 0, 0x48, 0x42, 0x3E, 0, 0, 1, 0, 0}));
+    EXPECT_EQ(getU32(bytes, 16), bytes.size());  // fileSize
+    EXPECT_EQ(readAll(path).size(), 0u);
+}
+
+TEST(FileWrite, WriteErrorIsReportedAndDoesNotHang) {
+    ::testing::internal::CaptureStderr();
+    {
+        File file;
+        file.open("/dev/full", std::ios_base::out);
+        ASSERT_TRUE(file.is_open());
+        sample::Options options;
+        for (uint64_t i = 0; i < 20000; ++i) file.write(sample::makeObject(i, options).release());
+        file.close();
+    }
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Error writing"), std::string::npos) << err;
+}
+
+TEST(FileRead, ReadWithoutASuccessfulOpenReturnsAtOnce) {
+    File never;
+    EXPECT_EQ(never.read(), nullptr);
+    EXPECT_FALSE(never.good());
+
+    test_support::TempDir dir;
+    File directory;
+    directory.open(dir.path(), std::ios_base::in);
+    EXPECT_FALSE(directory.is_open());
+    EXPECT_EQ(directory.read(), nullptr);
+
+    File missing;
+    missing.open(dir.file("missing.blf"), std::ios_base::in);
+    EXPECT_FALSE(missing.is_open());
+    EXPECT_EQ(missing.read(), nullptr);
+}
+
+TEST(FileRead, WrongSignatureThrowsFromOpen) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("bad.blf");
+    Bytes header = fileHeader();
+    header[3] = 'H';
+    test_support::writeFile(path, header);
+    File file;
+    try {
+        file.open(path, std::ios_base::in);
+        FAIL() << "no exception";
+    } catch (const Exception& e) {
+        EXPECT_STREQ(e.what(), "FileStatistics::read(): File signature doesn't match at this position.");
+    }
+    EXPECT_TRUE(file.is_open());
+    EXPECT_EQ(file.read(), nullptr);
+}
+
+TEST(FileRead, EmptyFileAndHeaderOnlyFileYieldNoObjects) {
+    test_support::TempDir dir;
+    for (const Bytes& content : {Bytes{}, fileHeader()}) {
+        const std::string path = dir.file("f.blf");
+        test_support::writeFile(path, content);
+        File file;
+        file.open(path, std::ios_base::in);
+        ASSERT_TRUE(file.is_open());
+        EXPECT_EQ(file.read(), nullptr);
+        EXPECT_FALSE(file.good());
+    }
+}
+
+TEST(FileRead, AFileOpensOnce) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("f.blf");
+    test_support::writeFile(path, blfFile(bytesOf(*std::make_unique<CanMessage>())));
+    File file;
+    file.open(path, std::ios_base::in);
+    delete file.read();
+    file.close();
+    EXPECT_FALSE(file.is_open());
+    file.open(path, std::ios_base::in);
+    EXPECT_FALSE(file.is_open());
+    EXPECT_EQ(file.read(), nullptr);
+}
+
+TEST(FileRead, CloseWhileWorkersAreBusyReturns) {
+    sample::Options options;
+    options.canObjects = 200000;
+    test_support::TempDir dir;
+    const std::string path = dir.file("big.blf");
+    sample::writeFile(path, options);
+    File file;
+    file.open(path, std::ios_base::in);
+    for (int i = 0; i < 100; ++i) delete file.read();
+    file.close();  // the workers stop; objects still queued go with the file object
+    EXPECT_FALSE(file.is_open());
+}
+
+TEST(FileRead, ModeWithoutInOrOutStillCloses) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("f.bin");
+    File file;
+    file.open(path, std::ios_base::app);
+    ASSERT_TRUE(file.is_open());
+    file.close();
+    EXPECT_FALSE(file.is_open());
+}
+
+}  // namespace

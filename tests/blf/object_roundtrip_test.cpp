@@ -1,0 +1,268 @@
+// Every object class read from a patterned block and written back must give
+// the same bytes, and its fields must sit at their documented offsets.
+
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "blf/CanDriverError.h"
+#include "blf/CanDriverErrorExt.h"
+#include "blf/CanDriverHwSync.h"
+#include "blf/CanDriverStatistic.h"
+#include "blf/CanErrorFrame.h"
+#include "blf/CanErrorFrameExt.h"
+#include "blf/CanFdErrorFrame64.h"
+#include "blf/CanFdMessage.h"
+#include "blf/CanFdMessage64.h"
+#include "blf/CanMessage.h"
+#include "blf/CanMessage2.h"
+#include "blf/CanOverloadFrame.h"
+#include "blf/CanSettingChanged.h"
+#include "blf/File.h"
+#include "blf/LogContainer.h"
+#include "blf/ObjectHeader2.h"
+#include "blf/RestorePointContainer.h"
+#include "blf_bytes.h"
+
+using namespace blf;
+using namespace blf_test;
+
+namespace {
+
+uint8_t pattern(size_t offset) { return static_cast<uint8_t>(offset * 7 + 3); }
+
+struct FieldCheck {
+    size_t offset;
+    size_t width;
+    std::function<uint64_t(const ObjectHeaderBase&)> value;
+};
+
+template <class T, class F>
+FieldCheck field(size_t offset, size_t width, F get) {
+    return {offset, width, [get](const ObjectHeaderBase& o) { return uint64_t(get(dynamic_cast<const T&>(o))); }};
+}
+
+struct RoundTripCase {
+    const char* name;
+    uint32_t type;
+    uint32_t objectSize;
+    uint16_t headerSize;
+    std::vector<std::pair<size_t, uint8_t>> setBytes;  // bytes that must hold given values
+    std::vector<FieldCheck> fields;
+    size_t padding;  // zero bytes behind the object
+};
+
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<RoundTripCase> cases() {
+    return {
+        {"CanMessage", 1, 48, 32, {},
+         {field<CanMessage>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanMessage>(34, 1, [](auto& o) { return o.flags; }),
+          field<CanMessage>(35, 1, [](auto& o) { return o.dlc; }),
+          field<CanMessage>(36, 4, [](auto& o) { return o.id; }),
+          field<CanMessage>(40, 1, [](auto& o) { return o.data[0]; }),
+          field<CanMessage>(47, 1, [](auto& o) { return o.data[7]; }),
+          field<CanMessage>(24, 8, [](auto& o) { return o.timestamp; })},
+         0},
+        {"CanErrorFrame with extension", 2, 40, 32, {{34, 5}, {35, 0}},
+         {field<CanErrorFrame>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanErrorFrame>(34, 2, [](auto& o) { return o.length; }),
+          field<CanErrorFrame>(36, 4, [](auto& o) { return o.extension; })},
+         0},
+        {"CanErrorFrame without extension", 2, 36, 32, {{34, 0}, {35, 0}},
+         {field<CanErrorFrame>(32, 2, [](auto& o) { return o.channel; })},
+         0},
+        {"CanOverloadFrame", 3, 40, 32, {},
+         {field<CanOverloadFrame>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanOverloadFrame>(34, 2, [](auto& o) { return o.reserved1; }),
+          field<CanOverloadFrame>(36, 4, [](auto& o) { return o.reserved2; })},
+         0},
+        {"CanDriverStatistic", 4, 64, 32, {},
+         {field<CanDriverStatistic>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanDriverStatistic>(36, 4, [](auto& o) { return o.reserved2; }),
+          field<CanDriverStatistic>(60, 4, [](auto& o) { return o.reserved8; })},
+         0},
+        {"CanDriverError", 31, 40, 32, {},
+         {field<CanDriverError>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanDriverError>(35, 1, [](auto& o) { return o.reserved2; }),
+          field<CanDriverError>(36, 4, [](auto& o) { return o.reserved3; })},
+         0},
+        {"CanDriverHwSync", 44, 40, 32, {},
+         {field<CanDriverHwSync>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanDriverHwSync>(36, 4, [](auto& o) { return o.reserved3; })},
+         0},
+        {"CanErrorFrameExt", 73, 61, 32, {},
+         {field<CanErrorFrameExt>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanErrorFrameExt>(43, 1, [](auto& o) { return o.reserved5; }),
+          field<CanErrorFrameExt>(54, 2, [](auto& o) { return o.reserved9; }),
+          field<CanErrorFrameExt>(56, 1, [](auto& o) { return o.data.at(0); }),
+          field<CanErrorFrameExt>(60, 1, [](auto& o) { return o.data.at(4); })},
+         0},
+        {"CanDriverErrorExt", 74, 64, 32, {},
+         {field<CanDriverErrorExt>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanDriverErrorExt>(46, 2, [](auto& o) { return o.reserved7; }),
+          field<CanDriverErrorExt>(63, 1, [](auto& o) { return o.reserved8[15]; })},
+         0},
+        {"CanMessage2", 86, 54, 32, {},
+         {field<CanMessage2>(36, 4, [](auto& o) { return o.id; }),
+          field<CanMessage2>(40, 1, [](auto& o) { return o.data.at(0); }),
+          field<CanMessage2>(45, 1, [](auto& o) { return o.data.at(5); }),
+          field<CanMessage2>(46, 4, [](auto& o) { return o.reserved1; }),
+          field<CanMessage2>(52, 2, [](auto& o) { return o.reserved4; })},
+         0},
+        {"CanFdMessage", 100, 120, 32, {},
+         {field<CanFdMessage>(36, 4, [](auto& o) { return o.id; }),
+          field<CanFdMessage>(45, 1, [](auto& o) { return o.fdFlags; }),
+          field<CanFdMessage>(46, 1, [](auto& o) { return o.dataLength; }),
+          field<CanFdMessage>(48, 4, [](auto& o) { return o.reserved4; }),
+          field<CanFdMessage>(52, 1, [](auto& o) { return o.data[0]; }),
+          field<CanFdMessage>(115, 1, [](auto& o) { return o.data[63]; }),
+          field<CanFdMessage>(116, 4, [](auto& o) { return o.reserved5; })},
+         0},
+        {"CanFdMessage64 with extended data and trailing bytes", 101, 95, 32, {{34, 12}, {67, 84}},
+         {field<CanFdMessage64>(32, 1, [](auto& o) { return o.channel; }),
+          field<CanFdMessage64>(36, 4, [](auto& o) { return o.id; }),
+          field<CanFdMessage64>(44, 4, [](auto& o) { return o.flags; }),
+          field<CanFdMessage64>(68, 4, [](auto& o) { return o.reserved10; }),
+          field<CanFdMessage64>(72, 1, [](auto& o) { return o.data.at(0); }),
+          field<CanFdMessage64>(84, 4, [](auto& o) { return o.extReserved1; }),
+          field<CanFdMessage64>(88, 4, [](auto& o) { return o.extReserved2; }),
+          field<CanFdMessage64>(92, 1, [](auto& o) { return o.extReservedData.at(0); })},
+         0},
+        {"CanFdErrorFrame64 without extended data", 104, 83, 32, {{34, 5}, {42, 0}},
+         {field<CanFdErrorFrame64>(32, 1, [](auto& o) { return o.channel; }),
+          field<CanFdErrorFrame64>(44, 4, [](auto& o) { return o.reserved7; }),
+          field<CanFdErrorFrame64>(74, 2, [](auto& o) { return o.reserved15; }),
+          field<CanFdErrorFrame64>(76, 1, [](auto& o) { return o.data.at(0); }),
+          field<CanFdErrorFrame64>(81, 1, [](auto& o) { return o.extReservedData.at(0); })},
+         0},
+        {"RestorePointContainer", 115, 53, 32, {{46, 5}, {47, 0}},
+         {field<RestorePointContainer>(46, 2, [](auto& o) { return o.dataLength; }),
+          field<RestorePointContainer>(48, 1, [](auto& o) { return o.data.at(0); })},
+         0},
+        {"CanSettingChanged", 129, 47, 32, {},
+         {field<CanSettingChanged>(32, 2, [](auto& o) { return o.channel; }),
+          field<CanSettingChanged>(34, 1, [](auto& o) { return o.reserved1; }),
+          field<CanSettingChanged>(35, 4, [](auto& o) { return o.reserved2.extReserved1; }),
+          field<CanSettingChanged>(39, 4, [](auto& o) { return o.reserved2.extReserved2; }),
+          field<CanSettingChanged>(43, 1, [](auto& o) { return o.reserved2.extReservedData.at(0); })},
+         0},
+        {"LogContainer", 10, 39, 16, {{16, 0}, {17, 0}},
+         {field<LogContainer>(24, 4, [](auto& o) { return o.uncompressedSize; }),
+          field<LogContainer>(32, 1, [](auto& o) { return o.compressedData.at(0); })},
+         3},
+    };
+}
+
+class ObjectRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(ObjectRoundTrip, ReadThenWriteIsByteIdentical) {
+    const RoundTripCase& c = GetParam();
+    Bytes raw(c.objectSize);
+    for (size_t i = 0; i < raw.size(); ++i) raw[i] = pattern(i);
+    std::memcpy(raw.data(), "LOBJ", 4);
+    putU16(raw, 4, c.headerSize);
+    putU16(raw, 6, 1);
+    putU32(raw, 8, c.objectSize);
+    putU32(raw, 12, c.type);
+    for (auto [at, value] : c.setBytes) raw[at] = value;
+    raw.resize(raw.size() + c.padding, 0);
+
+    bool good = false;
+    auto object = readObject(raw, &good);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
+    EXPECT_EQ(object->objectSize, c.objectSize);
+    EXPECT_EQ(static_cast<uint32_t>(object->objectType), c.type);
+    for (const FieldCheck& f : c.fields) {
+        const uint64_t expected = f.offset < c.objectSize ? [&] {
+            uint64_t v = 0;
+            for (size_t i = 0; i < f.width; ++i) v |= uint64_t{raw[f.offset + i]} << (8 * i);
+            return v;
+        }() : 0;
+        EXPECT_EQ(f.value(*object), expected) << "field at offset " << f.offset;
+    }
+    EXPECT_EQ(object->calculateObjectSize(), c.objectSize);
+    EXPECT_EQ(bytesOf(*object), raw);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllClasses, ObjectRoundTrip, ::testing::ValuesIn(cases()),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST(ObjectHeaders, FreshHeadersWriteTheirDefaults) {
+    ObjectHeader header(ObjectType::CanMessage, 7);
+    const Bytes expected = {'L', 'O', 'B', 'J', 32, 0, 1, 0, 32, 0, 0, 0, 1, 0, 0, 0,
+                            2,   0,   0,   0,   0,  0, 7, 0, 0,  0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(bytesOf(header), expected);
+
+    ObjectHeader2 header2(ObjectType::MostPkt2);
+    const Bytes bytes2 = bytesOf(header2);
+    ASSERT_EQ(bytes2.size(), 40u);
+    EXPECT_EQ(bytes2[4], 40);  // headerSize
+    EXPECT_EQ(bytes2[6], 2);   // headerVersion
+    EXPECT_EQ(getU32(bytes2, 8), 40u);
+}
+
+TEST(ObjectHeaders, WriteRecomputesSizesSetByHand) {
+    CanMessage m;
+    m.headerSize = 99;
+    m.objectSize = 1234;
+    const Bytes bytes = bytesOf(m);
+    EXPECT_EQ(bytes.size(), 48u);
+    EXPECT_EQ(m.headerSize, 32);
+    EXPECT_EQ(m.objectSize, 48u);
+    EXPECT_EQ(getU32(bytes, 8), 48u);
+}
+
+TEST(ObjectHeaders, BuiltObjectsWriteWhatTheySize) {
+    // Objects built by a program: lengths are set from the data on write, and
+    // objectSize always equals the bytes written.
+    CanFdMessage64 fd;
+    fd.data.assign(20, 0xAB);
+    EXPECT_EQ(fd.calculateObjectSize(), 92u);
+    Bytes bytes = bytesOf(fd);
+    EXPECT_EQ(bytes.size(), 92u);
+    EXPECT_EQ(bytes[34], 20);  // dataLength
+    EXPECT_EQ(fd.dataLength, 20);
+
+    CanFdMessage64 withExtension;
+    withExtension.data.assign(8, 1);
+    withExtension.extDataOffset = 80;
+    withExtension.extReservedData = {9, 9};
+    bytes = bytesOf(withExtension);
+    EXPECT_EQ(bytes.size(), 72u + 8 + 8 + 2);
+    EXPECT_EQ(getU32(bytes, 8), bytes.size());
+    EXPECT_TRUE(withExtension.hasExtData());
+    EXPECT_EQ(bytesOf(withExtension), bytes);  // a second write agrees with the first
+
+    RestorePointContainer rp;
+    rp.data.assign(70000, 1);  // more than the 16-bit length can count
+    bytes = bytesOf(rp);
+    EXPECT_EQ(bytes.size(), 48u + 70000 % 65536);
+    EXPECT_EQ(rp.dataLength, 70000 % 65536);
+    EXPECT_EQ(rp.calculateObjectSize(), bytes.size());
+
+    CanFdMessage64 oversized;
+    oversized.data.assign(300, 2);  // dataLength holds 300 mod 256
+    bytes = bytesOf(oversized);
+    EXPECT_EQ(bytes[34], 300 % 256);
+    EXPECT_EQ(bytes.size(), 72u + 300 % 256);
+}
+
+TEST(ObjectFactory, MapsNumbersToClasses) {
+    for (uint32_t none : {0u, 26u, 27u, 28u, 52u, 53u, 108u, 116u, 117u, 132u, 1000u}) {
+        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(none)));
+        EXPECT_EQ(o, nullptr) << none;
+    }
+    std::unique_ptr<ObjectHeaderBase> fd(File::createObject(ObjectType::CanFdMessage64));
+    ASSERT_TRUE(dynamic_cast<CanFdMessage64*>(fd.get()));
+    EXPECT_EQ(fd->objectType, ObjectType::CanFdMessage64);
+    EXPECT_EQ(fd->headerVersion, 1);
+}
+
+}  // namespace
