@@ -58,8 +58,10 @@ public:
 
     FileStatistics statistics;
     uint64_t currentUncompressedFileSize;
-    std::atomic<uint64_t> currentObjectCount;
-    int compressionLevel;  // zlib level of written containers; 0 stores them
+    // Counted by a worker for every object; on a cache line of its own so
+    // that the counting does not slow down the caller's thread.
+    alignas(64) std::atomic<uint64_t> currentObjectCount;
+    alignas(64) int compressionLevel;  // zlib level of written containers; 0 stores them
     bool writeRestorePoints;
 
 private:

@@ -33,7 +33,9 @@ void UncompressedFile::notifyReaders() {
 }
 
 void UncompressedFile::notifyWriters() {
-    if (writersWaiting) tellgChanged.notify_all();
+    // Writers wait for room below bufferSize; waking them earlier only
+    // sends them back to sleep.
+    if (writersWaiting && (abortRequested || writePosition - readPosition < bufferSize)) tellgChanged.notify_all();
 }
 
 void UncompressedFile::read(char* s, std::streamsize n) {
