@@ -1,6 +1,7 @@
 // Streams: choice by extension, round trips through each backend, the zstd
 // mode rules, and that read and write errors end loops and are kept.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zstd.h>
 
@@ -229,6 +230,22 @@ TEST(PcapngIoTest, WriteErrorsAreReportedOnClose) {
         pcapng_io_stream* stream = pcapng_io_open(path.c_str(), "wb");
         ASSERT_NE(stream, nullptr);
         for (size_t at = 0; at < data.size(); at += 64) pcapng_io_write(stream, data.data() + at, 64);
+        EXPECT_NE(pcapng_io_close(stream), 0);
+    }
+}
+
+// A read error (here: reading a directory) ends reading at once.
+TEST(PcapngIoTest, ReadErrorsEndReading) {
+    TempDir dir;
+    for (const char* name : {"folder.zst", "folder.pcapng", "folder.gz"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        pcapng_io_stream* stream = pcapng_io_open(path.c_str(), "rb");
+        if (!stream) continue;  // gzopen refuses directories itself
+        char buffer[16];
+        EXPECT_LE(pcapng_io_read(stream, buffer, sizeof buffer), 0);
+        EXPECT_TRUE(pcapng_io_failed(stream));
         EXPECT_NE(pcapng_io_close(stream), 0);
     }
 }
