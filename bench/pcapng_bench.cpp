@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "write failed at packet %llu\n", static_cast<unsigned long long>(n));
             break;
         }
-        block_bytes += 32 + 16 + 12 + 4;  // EPB with its data, epb_flags and end-of-options
+        block_bytes += 32 + 16 + 8 + 4;  // EPB with its data, epb_flags and end-of-options
     }
     const int closed = pcapng_close(handle);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -86,7 +86,9 @@ int main(int argc, char** argv) {
 
     struct stat st {};
     stat(path, &st);
-    std::printf("%-28s %9llu packets %7.3f s %10.0f packets/s %8.1f MB/s pcapng %8.1f MB/s file (%lld bytes)\n", path,
+    const char* slash = std::strrchr(path, '/');
+    std::printf("%-18s %9llu packets %7.3f s %10.0f packets/s %7.1f MB/s pcapng %7.1f MB/s file (%lld bytes)\n",
+                slash ? slash + 1 : path,
                 static_cast<unsigned long long>(count), seconds, count / seconds, block_bytes / seconds / 1e6,
                 st.st_size / seconds / 1e6, static_cast<long long>(st.st_size));
     return 0;

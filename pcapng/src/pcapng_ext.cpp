@@ -123,6 +123,11 @@ uint8_t* put_option(uint8_t* out, uint16_t code, const void* value, uint16_t len
 // the sub-second part is taken exactly through a 128-bit product.
 uint64_t ticks_of(const pcapng_timestamp& time, uint64_t resolution) {
     uint64_t whole = static_cast<uint64_t>(time.seconds) * resolution;
+    if (time.nanoseconds >= 0 && time.nanoseconds < int64_t{kNanosecondsPerSecond} &&
+        resolution <= UINT64_MAX / kNanosecondsPerSecond) {
+        // The usual case: the product fits, no need for 128-bit division.
+        return whole + static_cast<uint64_t>(time.nanoseconds) * resolution / kNanosecondsPerSecond;
+    }
     __int128 fraction = static_cast<__int128>(time.nanoseconds) * static_cast<__int128>(resolution) /
                         static_cast<__int128>(kNanosecondsPerSecond);
     return whole + static_cast<uint64_t>(fraction);
@@ -302,7 +307,7 @@ int pcapng_init(pcapng_handle* handle, pcapng_file_info* file_info) {
     pcapng_store32(body, PCAPNG_BYTE_ORDER_MAGIC);
     pcapng_store16(body + 4, file_info->major_version);
     pcapng_store16(body + 6, file_info->minor_version);
-    pcapng_store64(body + 8, UINT64_MAX);  // section length not specified
+    pcapng_store64(body + 8, UINT64_MAX);  // section length unknown
     pcapng_block* shb = pcapng_create_block(PCAPNG_SECTION_HEADER_BLOCK, body, PCAPNG_SHB_MIN_LENGTH);
     if (!shb) return -1;
 
