@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -77,6 +78,23 @@ public:
         }
     }
 
+    // A variable part whose length field is kept by the object's owner
+    // rather than derived from the data: exactly `length` elements are
+    // written, the data's own first and zeros for any shortfall.
+    template <class Container, class Len>
+    void stated(Container& data, Len length) {
+        static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
+        using T = typename Container::value_type;
+        static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
+        if (mode_ == Mode::Reading) {
+            counted(data, length);
+            return;
+        }
+        const uint64_t have = std::min<uint64_t>(length, data.size());
+        fixed(data.data(), static_cast<size_t>(have * sizeof(T)));
+        zeros((uint64_t{length} - have) * sizeof(T));
+    }
+
     // A variable part without a length field: everything up to the end of the
     // object except the last `trailerBytes`, which further fields occupy.
     template <class Container>
@@ -108,6 +126,8 @@ public:
 
     // Copies one fixed-width block between the field and the archive.
     virtual void fixed(void* field, size_t size) = 0;
+    // Zero bytes (writing and sizing only).
+    virtual void zeros(uint64_t count) = 0;
 
 protected:
     [[noreturn]] static void failOutside();
@@ -151,6 +171,7 @@ public:
         pos_ += n;
         if (n < size) cutShort_ = true;
     }
+    void zeros(uint64_t) override {}
 
 private:
     const uint8_t* data_;
@@ -170,6 +191,7 @@ public:
         out_.resize(at + size);
         std::memcpy(out_.data() + at, field, size);
     }
+    void zeros(uint64_t count) override { out_.resize(out_.size() + static_cast<size_t>(count), 0); }
 
 private:
     std::vector<uint8_t>& out_;
@@ -181,6 +203,7 @@ public:
     FieldSizer() : Archive(Mode::Sizing) {}
 
     void fixed(void*, size_t size) override { size_ += size; }
+    void zeros(uint64_t count) override { size_ += count; }
     uint64_t size() const { return size_; }
 
 private:

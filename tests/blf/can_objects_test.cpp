@@ -1,7 +1,7 @@
-// Every object class read from a patterned block and written back must give
-// the same bytes, and its fields must sit at their documented offsets.
+// The CAN and CAN FD classes, the headers and the factory: every class read
+// from a patterned block and written back gives the same bytes, with its
+// fields at their documented offsets.
 
-#include <functional>
 #include <gtest/gtest.h>
 
 #include "blf/CanDriverError.h"
@@ -22,36 +22,12 @@
 #include "blf/ObjectHeader2.h"
 #include "blf/RestorePointContainer.h"
 #include "blf_bytes.h"
+#include "roundtrip.h"
 
 using namespace blf;
 using namespace blf_test;
 
 namespace {
-
-uint8_t pattern(size_t offset) { return static_cast<uint8_t>(offset * 7 + 3); }
-
-struct FieldCheck {
-    size_t offset;
-    size_t width;
-    std::function<uint64_t(const ObjectHeaderBase&)> value;
-};
-
-template <class T, class F>
-FieldCheck field(size_t offset, size_t width, F get) {
-    return {offset, width, [get](const ObjectHeaderBase& o) { return uint64_t(get(dynamic_cast<const T&>(o))); }};
-}
-
-struct RoundTripCase {
-    const char* name;
-    uint32_t type;
-    uint32_t objectSize;
-    uint16_t headerSize;
-    std::vector<std::pair<size_t, uint8_t>> setBytes;  // bytes that must hold given values
-    std::vector<FieldCheck> fields;
-    size_t padding;  // zero bytes behind the object
-};
-
-void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<RoundTripCase> cases() {
     return {
@@ -154,45 +130,12 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class ObjectRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
+class CanRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
 
-TEST_P(ObjectRoundTrip, ReadThenWriteIsByteIdentical) {
-    const RoundTripCase& c = GetParam();
-    Bytes raw(c.objectSize);
-    for (size_t i = 0; i < raw.size(); ++i) raw[i] = pattern(i);
-    std::memcpy(raw.data(), "LOBJ", 4);
-    putU16(raw, 4, c.headerSize);
-    putU16(raw, 6, 1);
-    putU32(raw, 8, c.objectSize);
-    putU32(raw, 12, c.type);
-    for (auto [at, value] : c.setBytes) raw[at] = value;
-    raw.resize(raw.size() + c.padding, 0);
+TEST_P(CanRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
 
-    bool good = false;
-    auto object = readObject(raw, &good);
-    ASSERT_TRUE(object);
-    EXPECT_TRUE(good);
-    EXPECT_EQ(object->objectSize, c.objectSize);
-    EXPECT_EQ(static_cast<uint32_t>(object->objectType), c.type);
-    for (const FieldCheck& f : c.fields) {
-        const uint64_t expected = f.offset < c.objectSize ? [&] {
-            uint64_t v = 0;
-            for (size_t i = 0; i < f.width; ++i) v |= uint64_t{raw[f.offset + i]} << (8 * i);
-            return v;
-        }() : 0;
-        EXPECT_EQ(f.value(*object), expected) << "field at offset " << f.offset;
-    }
-    EXPECT_EQ(object->calculateObjectSize(), c.objectSize);
-    EXPECT_EQ(bytesOf(*object), raw);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllClasses, ObjectRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name)
-                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Classes, CanRoundTrip, ::testing::ValuesIn(cases()),
+                         [](const auto& info) { return roundTripName(info.param); });
 
 TEST(ObjectHeaders, FreshHeadersWriteTheirDefaults) {
     ObjectHeader header(ObjectType::CanMessage, 7);
