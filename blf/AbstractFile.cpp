@@ -9,4 +9,9 @@ void AbstractFile::skipp(std::streamsize n) {
     write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
 }
 
+std::streamsize AbstractFile::readCounted(char* s, std::streamsize n) {
+    read(s, n);
+    return gcount();
+}
+
 }  // namespace blf

@@ -24,6 +24,8 @@ public:
     virtual bool eof() const = 0;
     // Writes n zero bytes (the padding behind some objects).
     virtual void skipp(std::streamsize n);
+    // read() followed by gcount(), in one call where the stream can do it so.
+    virtual std::streamsize readCounted(char* s, std::streamsize n);
 };
 
 }  // namespace blf

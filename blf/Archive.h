@@ -120,16 +120,40 @@ public:
     }
 
     // Bytes of the object not yet decoded (reading only; 0 otherwise).
-    virtual size_t remaining() const { return 0; }
+    size_t remaining() const { return inSize_ - inPos_; }
     // Whether a fixed field reached beyond the end of the object (reading only).
-    virtual bool cutShort() const { return false; }
+    bool cutShort() const { return cutShort_; }
 
     // Copies one fixed-width block between the field and the archive.
-    virtual void fixed(void* field, size_t size) = 0;
+    // Reading is decided here rather than through a virtual call: it runs
+    // for every field of every object read, mostly with a size known at
+    // compile time.
+    void fixed(void* field, size_t size) {
+        if (mode_ != Mode::Reading) {
+            emit(field, size);
+        } else if (size <= inSize_ - inPos_) {
+            std::memcpy(field, in_ + inPos_, size);
+            inPos_ += size;
+        } else {
+            const size_t n = inSize_ - inPos_;
+            if (n) std::memcpy(field, in_ + inPos_, n);
+            inPos_ += n;
+            cutShort_ = true;
+        }
+    }
     // Zero bytes (writing and sizing only).
     virtual void zeros(uint64_t count) = 0;
 
 protected:
+    // Writing and sizing take each block here.
+    virtual void emit(void* field, size_t size) = 0;
+
+    // The bytes that reading decodes.
+    void setInput(const uint8_t* data, size_t size) {
+        in_ = data;
+        inSize_ = size;
+    }
+
     [[noreturn]] static void failOutside();
     void requireInside(uint64_t bytes) const {
         if (bytes > remaining()) failOutside();
@@ -154,30 +178,21 @@ private:
     }
 
     Mode mode_;
+    const uint8_t* in_ = nullptr;
+    size_t inSize_ = 0;
+    size_t inPos_ = 0;
+    bool cutShort_ = false;
 };
 
 // Decodes fields from one object's bytes.
 class FieldReader final : public Archive {
 public:
-    FieldReader(const uint8_t* data, size_t size) : Archive(Mode::Reading), data_(data), size_(size) {}
+    FieldReader(const uint8_t* data, size_t size) : Archive(Mode::Reading) { setInput(data, size); }
 
-    size_t remaining() const override { return size_ - pos_; }
-    bool cutShort() const override { return cutShort_; }
-    size_t position() const { return pos_; }
-
-    void fixed(void* field, size_t size) override {
-        const size_t n = size < size_ - pos_ ? size : size_ - pos_;
-        if (n) std::memcpy(field, data_ + pos_, n);
-        pos_ += n;
-        if (n < size) cutShort_ = true;
-    }
     void zeros(uint64_t) override {}
 
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t pos_ = 0;
-    bool cutShort_ = false;
+protected:
+    void emit(void*, size_t) override {}
 };
 
 // Appends fields to a byte buffer.
@@ -185,13 +200,15 @@ class FieldWriter final : public Archive {
 public:
     explicit FieldWriter(std::vector<uint8_t>& out) : Archive(Mode::Writing), out_(out) {}
 
-    void fixed(void* field, size_t size) override {
+    void zeros(uint64_t count) override { out_.resize(out_.size() + static_cast<size_t>(count), 0); }
+
+protected:
+    void emit(void* field, size_t size) override {
         if (!size) return;
         const size_t at = out_.size();
         out_.resize(at + size);
         std::memcpy(out_.data() + at, field, size);
     }
-    void zeros(uint64_t count) override { out_.resize(out_.size() + static_cast<size_t>(count), 0); }
 
 private:
     std::vector<uint8_t>& out_;
@@ -202,9 +219,11 @@ class FieldSizer final : public Archive {
 public:
     FieldSizer() : Archive(Mode::Sizing) {}
 
-    void fixed(void*, size_t size) override { size_ += size; }
     void zeros(uint64_t count) override { size_ += count; }
     uint64_t size() const { return size_; }
+
+protected:
+    void emit(void*, size_t size) override { size_ += size; }
 
 private:
     uint64_t size_ = 0;

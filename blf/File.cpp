@@ -65,6 +65,10 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
     openMode = mode;
 
     if (mode & std::ios_base::in) {
+        // Parsed objects are handed on in groups; none may wait in the
+        // object worker while it waits for the next container.
+        readWriteQueue.setPublishBatch(8);
+        uncompressedFile.setBeforeReadWait([this] { readWriteQueue.publish(); });
         statistics.read(compressedFile);
         currentUncompressedFileSize += statistics.statisticsSize;
         uncompressedFileThreadRunning = true;
@@ -144,8 +148,7 @@ void File::compressedFile2UncompressedFile() {
     auto logContainer = std::make_shared<LogContainer>();
     if (header.objectSize < logContainer->internalHeaderSize())
         throw Exception("File::compressedFile2UncompressedFile(): Log container is smaller than its header.");
-    logContainer->readAfterBaseHeader(head, compressedFile);
-    if (!compressedFile.good()) throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+    if (!logContainer->readAfterBaseHeader(head, compressedFile) || !compressedFile.good()) throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
     currentUncompressedFileSize += logContainer->internalHeaderSize() + uint64_t{logContainer->uncompressedSize};
     logContainer->uncompress();
     logContainer->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
@@ -155,12 +158,12 @@ void File::compressedFile2UncompressedFile() {
 void File::uncompressedFileReadThread(File* file) {
     try {
         while (file->uncompressedFileThreadRunning) {
+            bool more = false;
             try {
-                file->uncompressedFile2ReadWriteQueue();
+                more = file->uncompressedFile2ReadWriteQueue();
             } catch (const Exception&) {
-                file->uncompressedFileThreadRunning = false;
             }
-            if (!file->uncompressedFile.good()) file->uncompressedFileThreadRunning = false;
+            if (!more) file->uncompressedFileThreadRunning = false;
         }
     } catch (...) {
         file->uncompressedFileThreadException = std::current_exception();
@@ -172,10 +175,10 @@ void File::uncompressedFileReadThread(File* file) {
     file->readWriteQueue.setFileSize(file->readWriteQueue.tellp());
 }
 
-void File::uncompressedFile2ReadWriteQueue() {
+bool File::uncompressedFile2ReadWriteQueue() {
     uint8_t head[ObjectHeaderBase::BaseHeaderSize];
-    uncompressedFile.read(reinterpret_cast<char*>(head), sizeof head);
-    if (!uncompressedFile.good()) return;  // the stream has ended
+    if (uncompressedFile.readCounted(reinterpret_cast<char*>(head), sizeof head) < static_cast<std::streamsize>(sizeof head))
+        return false;  // the stream has ended
     const ObjectHeaderBase header = baseHeader(head);
 
     std::unique_ptr<ObjectHeaderBase> object(createObject(header.objectType));
@@ -185,14 +188,14 @@ void File::uncompressedFile2ReadWriteQueue() {
             throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is smaller than the object's header.");
         uncompressedFile.seekg(header.objectSize - ObjectHeaderBase::BaseHeaderSize);
         uncompressedFile.dropOldData();
-        return;
+        return true;
     }
-    object->readAfterBaseHeader(head, uncompressedFile);
-    if (!uncompressedFile.good())
+    if (!object->readAfterBaseHeader(head, uncompressedFile))
         throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
     countObject(*object);
     readWriteQueue.write(object.release());
     uncompressedFile.dropOldData();
+    return true;
 }
 
 // Writing

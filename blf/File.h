@@ -71,7 +71,8 @@ private:
     static void compressedFileWriteThread(File* file);
 
     void compressedFile2UncompressedFile();
-    void uncompressedFile2ReadWriteQueue();
+    // Reads one object into the queue; false once the stream has ended.
+    bool uncompressedFile2ReadWriteQueue();
     void readWriteQueue2UncompressedFile();
     void uncompressedFile2CompressedFile();
 

@@ -40,8 +40,7 @@ void ObjectHeaderBase::serialize(Archive& ar) {
 
 void ObjectHeaderBase::read(AbstractFile& is) {
     uint8_t head[BaseHeaderSize];
-    is.read(reinterpret_cast<char*>(head), BaseHeaderSize);
-    const auto got = static_cast<size_t>(is.gcount());
+    const auto got = static_cast<size_t>(is.readCounted(reinterpret_cast<char*>(head), BaseHeaderSize));
     if (got < BaseHeaderSize) {
         // Only the bytes that arrived replace the signature before the check;
         // the short read itself shows in the stream's state.
@@ -54,7 +53,7 @@ void ObjectHeaderBase::read(AbstractFile& is) {
     readAfterBaseHeader(head, is);
 }
 
-void ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is) {
+bool ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is) {
     FieldReader head(baseHeader, BaseHeaderSize);
     ObjectHeaderBase::serialize(head);
     if (signature != Signature)
@@ -68,10 +67,10 @@ void ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFi
         const size_t have = block.size();
         const size_t slice = std::min<size_t>(objectSize - have, ReadSlice);
         block.resize(have + slice);
-        is.read(reinterpret_cast<char*>(block.data() + have), static_cast<std::streamsize>(slice));
-        if (static_cast<size_t>(is.gcount()) < slice) {
+        const auto got = is.readCounted(reinterpret_cast<char*>(block.data() + have), static_cast<std::streamsize>(slice));
+        if (static_cast<size_t>(got) < slice) {
             releaseIfLarge(block);
-            return;  // cut short: the stream's state tells the caller
+            return false;  // cut short; the stream's state tells the same
         }
     }
 
@@ -79,6 +78,7 @@ void ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFi
     serialize(fields);
     releaseIfLarge(block);
     if (padded() && objectSize % 4) is.seekg(objectSize % 4, std::ios_base::cur);
+    return true;
 }
 
 void ObjectHeaderBase::write(AbstractFile& os) {

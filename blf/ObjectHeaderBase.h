@@ -38,8 +38,9 @@ public:
     virtual void serialize(Archive& ar);
 
     // Reads the object whose base header (16 bytes) has already been taken
-    // from the stream into `baseHeader`.
-    void readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is);
+    // from the stream into `baseHeader`. Returns false when the stream ended
+    // inside the object.
+    bool readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is);
 
     uint32_t signature;
     uint16_t headerSize;

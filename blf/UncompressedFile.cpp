@@ -38,7 +38,9 @@ void UncompressedFile::notifyWriters() {
     if (writersWaiting && (abortRequested || writePosition - readPosition < bufferSize)) tellgChanged.notify_all();
 }
 
-void UncompressedFile::read(char* s, std::streamsize n) {
+void UncompressedFile::read(char* s, std::streamsize n) { readCounted(s, n); }
+
+std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
     std::unique_lock<std::mutex> lock(mutex);
     lastReadCount = 0;
     streamState = std::ios_base::goodbit;
@@ -64,11 +66,13 @@ void UncompressedFile::read(char* s, std::streamsize n) {
             break;
         }
         notifyWriters();  // we moved: the producer may have room again
+        if (beforeReadWait) beforeReadWait();
         ++readersWaiting;
         tellpChanged.wait(lock);
         --readersWaiting;
     }
     notifyWriters();
+    return lastReadCount;
 }
 
 std::streamsize UncompressedFile::gcount() const {
@@ -202,6 +206,15 @@ uint32_t UncompressedFile::defaultLogContainerSize() const {
 void UncompressedFile::setDefaultLogContainerSize(uint32_t size) {
     std::lock_guard<std::mutex> lock(mutex);
     logContainerSize = size ? size : DefaultLogContainerSize;
+}
+
+}  // namespace blf
+
+namespace blf {
+
+void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex);
+    beforeReadWait = std::move(hook);
 }
 
 }  // namespace blf

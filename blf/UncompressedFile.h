@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <mutex>
@@ -30,6 +31,7 @@ public:
     // not fixed. Bytes are handed over as they arrive, so a read of any size
     // completes however little the producer may keep ahead.
     void read(char* s, std::streamsize n) override;
+    std::streamsize readCounted(char* s, std::streamsize n) override;
     std::streampos tellg() override;
     // Moves the read position by `off` from where it stands (the direction
     // argument is not looked at), at most to the final size.
@@ -55,6 +57,9 @@ public:
     virtual uint32_t defaultLogContainerSize() const;
     // 0 selects the default size.
     virtual void setDefaultLogContainerSize(uint32_t logContainerSize);
+    // Called by read() before it waits for bytes, on the reading thread, so
+    // that the reader can hand on work it holds back while it waits.
+    void setBeforeReadWait(std::function<void()> hook);
 
 private:
     std::shared_ptr<LogContainer> logContainerContaining(std::streampos pos) const;
@@ -79,6 +84,7 @@ private:
     // nobody waits.
     int readersWaiting = 0;
     int writersWaiting = 0;
+    std::function<void()> beforeReadWait;
 };
 
 }  // namespace blf
