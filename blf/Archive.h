@@ -132,7 +132,7 @@ public:
         if (mode_ != Mode::Reading) {
             emit(field, size);
         } else if (size <= inSize_ - inPos_) {
-            std::memcpy(field, in_ + inPos_, size);
+            if (size) std::memcpy(field, in_ + inPos_, size);  // an empty part may have no storage
             inPos_ += size;
         } else {
             const size_t n = inSize_ - inPos_;
