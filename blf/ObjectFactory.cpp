@@ -15,6 +15,19 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/LinCrcError.h"
+#include "blf/LinCrcError2.h"
+#include "blf/LinMessage.h"
+#include "blf/LinMessage2.h"
+#include "blf/LinReceiveError.h"
+#include "blf/LinReceiveError2.h"
+#include "blf/LinSendError.h"
+#include "blf/LinSendError2.h"
+#include "blf/LinShortOrSlowResponse.h"
+#include "blf/LinShortOrSlowResponse2.h"
+#include "blf/LinSlaveTimeout.h"
+#include "blf/LinSyncError.h"
+#include "blf/LinSyncError2.h"
 #include "blf/LogContainer.h"
 #include "blf/RestorePointContainer.h"
 
@@ -27,14 +40,27 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
     case ObjectType::LogContainer: return new LogContainer;
+    case ObjectType::LinMessage: return new LinMessage;
+    case ObjectType::LinCrcError: return new LinCrcError;
+    case ObjectType::LinReceiveError: return new LinReceiveError;
+    case ObjectType::LinSendError: return new LinSendError;
+    case ObjectType::LinSlaveTimeout: return new LinSlaveTimeout;
+    case ObjectType::LinSyncError: return new LinSyncError;
     case ObjectType::CanDriverError: return new CanDriverError;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
+    case ObjectType::LinMessage2: return new LinMessage2;
+    case ObjectType::LinSendError2: return new LinSendError2;
+    case ObjectType::LinSyncError2: return new LinSyncError2;
+    case ObjectType::LinCrcError2: return new LinCrcError2;
+    case ObjectType::LinReceiveError2: return new LinReceiveError2;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::CanMessage2: return new CanMessage2;
+    case ObjectType::LinShortOrSlowResponse: return new LinShortOrSlowResponse;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
+    case ObjectType::LinShortOrSlowResponse2: return new LinShortOrSlowResponse2;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class (yet) for this number: the reader skips the object
