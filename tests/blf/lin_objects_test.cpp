@@ -5,19 +5,33 @@
 #include <gtest/gtest.h>
 
 #include "blf/File.h"
+#include "blf/LinBaudrateEvent.h"
+#include "blf/LinChecksumInfo.h"
 #include "blf/LinCrcError.h"
 #include "blf/LinCrcError2.h"
+#include "blf/LinDisturbanceEvent.h"
+#include "blf/LinDlcInfo.h"
+#include "blf/LinLongDomSignalEvent.h"
+#include "blf/LinLongDomSignalEvent2.h"
 #include "blf/LinMessage.h"
 #include "blf/LinMessage2.h"
 #include "blf/LinReceiveError.h"
 #include "blf/LinReceiveError2.h"
+#include "blf/LinSchedulerModeChange.h"
 #include "blf/LinSendError.h"
 #include "blf/LinSendError2.h"
 #include "blf/LinShortOrSlowResponse.h"
 #include "blf/LinShortOrSlowResponse2.h"
 #include "blf/LinSlaveTimeout.h"
+#include "blf/LinSleepModeEvent.h"
+#include "blf/LinSpikeEvent.h"
+#include "blf/LinSpikeEvent2.h"
+#include "blf/LinStatisticEvent.h"
 #include "blf/LinSyncError.h"
 #include "blf/LinSyncError2.h"
+#include "blf/LinUnexpectedWakeup.h"
+#include "blf/LinWakeupEvent.h"
+#include "blf/LinWakeupEvent2.h"
 #include "blf_bytes.h"
 #include "roundtrip.h"
 
@@ -100,6 +114,31 @@ std::vector<FieldCheck> linShortOrSlowResponse() {
                                    field<T>(156, 1, [](auto& o) { return o.reserved2[8]; }),
                                    field<T>(157, 1, [](auto& o) { return o.reserved3; }),
                                    field<T>(159, 1, [](auto& o) { return o.reserved5; })};
+}
+
+// The fields of the classes with a channel, two bytes and a word.
+template <class T>
+std::vector<FieldCheck> channelBytesWord() {
+    return {field<T>(32, 2, [](auto& o) { return o.channel; }),
+            field<T>(34, 1, [](auto& o) { return o.reserved1; }),
+            field<T>(35, 1, [](auto& o) { return o.reserved2; }),
+            field<T>(36, 4, [](auto& o) { return o.reserved3; })};
+}
+
+// The fields of the classes with a channel, a short and a word.
+template <class T>
+std::vector<FieldCheck> channelShortWord() {
+    return {field<T>(32, 2, [](auto& o) { return o.channel; }),
+            field<T>(34, 2, [](auto& o) { return o.reserved1; }),
+            field<T>(36, 4, [](auto& o) { return o.reserved2; })};
+}
+
+template <class T>
+std::vector<FieldCheck> longDomSignal() {
+    return busEvent<T>() + std::vector<FieldCheck>{field<T>(48, 1, [](auto& o) { return o.reserved1; }),
+                                                   field<T>(49, 1, [](auto& o) { return o.reserved2; }),
+                                                   field<T>(50, 2, [](auto& o) { return o.reserved3; }),
+                                                   field<T>(52, 4, [](auto& o) { return o.reserved4; })};
 }
 
 std::vector<RoundTripCase> cases() {
@@ -201,6 +240,52 @@ std::vector<RoundTripCase> cases() {
           field<LinShortOrSlowResponse2>(168, 4, [](auto& o) { return o.reserved7; }),
           field<LinShortOrSlowResponse2>(172, 4, [](auto& o) { return o.reserved8; })},
          0},
+        {"LinDlcInfo", 13, 40, 32, {}, channelBytesWord<LinDlcInfo>(), 0},
+        {"LinSchedulerModeChange", 17, 40, 32, {}, channelBytesWord<LinSchedulerModeChange>(), 0},
+        {"LinBaudrateEvent", 19, 40, 32, {}, channelShortWord<LinBaudrateEvent>(), 0},
+        {"LinSleepModeEvent", 20, 40, 32, {}, channelBytesWord<LinSleepModeEvent>(), 0},
+        {"LinWakeupEvent", 21, 40, 32, {}, channelBytesWord<LinWakeupEvent>(), 0},
+        {"LinChecksumInfo", 42, 40, 32, {}, channelBytesWord<LinChecksumInfo>(), 0},
+        {"LinSpikeEvent", 43, 40, 32, {}, channelShortWord<LinSpikeEvent>(), 0},
+        {"LinStatisticEvent", 54, 72, 32, {},
+         channelShortWord<LinStatisticEvent>() +
+             std::vector<FieldCheck>{field<LinStatisticEvent>(40, 8, [](auto& o) { return o.reserved3; }),
+                                     field<LinStatisticEvent>(48, 4, [](auto& o) { return o.reserved4; }),
+                                     field<LinStatisticEvent>(68, 4, [](auto& o) { return o.reserved9; })},
+         0},
+        {"LinWakeupEvent2", 62, 56, 32, {},
+         busEvent<LinWakeupEvent2>() +
+             std::vector<FieldCheck>{field<LinWakeupEvent2>(48, 1, [](auto& o) { return o.reserved1; }),
+                                     field<LinWakeupEvent2>(51, 1, [](auto& o) { return o.reserved4; }),
+                                     field<LinWakeupEvent2>(52, 4, [](auto& o) { return o.reserved5; })},
+         0},
+        {"LinSpikeEvent2", 63, 56, 32, {},
+         busEvent<LinSpikeEvent2>() +
+             std::vector<FieldCheck>{field<LinSpikeEvent2>(48, 4, [](auto& o) { return o.reserved1; }),
+                                     field<LinSpikeEvent2>(52, 1, [](auto& o) { return o.reserved2; }),
+                                     field<LinSpikeEvent2>(53, 1, [](auto& o) { return o.reserved3; }),
+                                     field<LinSpikeEvent2>(54, 2, [](auto& o) { return o.reserved4; })},
+         0},
+        {"LinLongDomSignalEvent", 64, 56, 32, {}, longDomSignal<LinLongDomSignalEvent>(), 0},
+        {"LinLongDomSignalEvent2", 75, 64, 32, {},
+         longDomSignal<LinLongDomSignalEvent2>() +
+             std::vector<FieldCheck>{field<LinLongDomSignalEvent2>(56, 8, [](auto& o) { return o.reserved5; })},
+         0},
+        {"LinUnexpectedWakeup", 87, 64, 32, {},
+         busEvent<LinUnexpectedWakeup>() +
+             std::vector<FieldCheck>{field<LinUnexpectedWakeup>(48, 8, [](auto& o) { return o.reserved1; }),
+                                     field<LinUnexpectedWakeup>(56, 1, [](auto& o) { return o.reserved2; }),
+                                     field<LinUnexpectedWakeup>(57, 1, [](auto& o) { return o.reserved3; }),
+                                     field<LinUnexpectedWakeup>(58, 2, [](auto& o) { return o.reserved4; }),
+                                     field<LinUnexpectedWakeup>(60, 4, [](auto& o) { return o.reserved5; })},
+         0},
+        {"LinDisturbanceEvent", 89, 56, 32, {},
+         {field<LinDisturbanceEvent>(32, 2, [](auto& o) { return o.channel; }),
+          field<LinDisturbanceEvent>(34, 1, [](auto& o) { return o.reserved1; }),
+          field<LinDisturbanceEvent>(35, 1, [](auto& o) { return o.reserved2; }),
+          field<LinDisturbanceEvent>(36, 4, [](auto& o) { return o.reserved3; }),
+          field<LinDisturbanceEvent>(52, 4, [](auto& o) { return o.reserved7; })},
+         0},
     };
 }
 
@@ -253,7 +338,21 @@ INSTANTIATE_TEST_SUITE_P(Classes, NewLinObject,
                                            NewObjectCase{"LinCrcError2", 60, 184, 0},
                                            NewObjectCase{"LinReceiveError2", 61, 184, 1},
                                            NewObjectCase{"LinShortOrSlowResponse", 88, 160, 0},
-                                           NewObjectCase{"LinShortOrSlowResponse2", 105, 176, 0}),
+                                           NewObjectCase{"LinShortOrSlowResponse2", 105, 176, 0},
+                                           NewObjectCase{"LinDlcInfo", 13, 40, 0},
+                                           NewObjectCase{"LinSchedulerModeChange", 17, 40, 0},
+                                           NewObjectCase{"LinBaudrateEvent", 19, 40, 0},
+                                           NewObjectCase{"LinSleepModeEvent", 20, 40, 0},
+                                           NewObjectCase{"LinWakeupEvent", 21, 40, 0},
+                                           NewObjectCase{"LinChecksumInfo", 42, 40, 0},
+                                           NewObjectCase{"LinSpikeEvent", 43, 40, 0},
+                                           NewObjectCase{"LinStatisticEvent", 54, 72, 0},
+                                           NewObjectCase{"LinWakeupEvent2", 62, 56, 0},
+                                           NewObjectCase{"LinSpikeEvent2", 63, 56, 0},
+                                           NewObjectCase{"LinLongDomSignalEvent", 64, 56, 0},
+                                           NewObjectCase{"LinLongDomSignalEvent2", 75, 64, 0},
+                                           NewObjectCase{"LinUnexpectedWakeup", 87, 64, 0},
+                                           NewObjectCase{"LinDisturbanceEvent", 89, 56, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

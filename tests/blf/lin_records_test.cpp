@@ -126,7 +126,9 @@ TEST_P(LinObjectThroughRecord, ActsOnTheWholeObject) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Objects, LinObjectThroughRecord,
-                         ::testing::Values(ObjectCase{"LinSyncError2", 59, 72},
+                         ::testing::Values(ObjectCase{"LinWakeupEvent2", 62, 56},
+                                           ObjectCase{"LinUnexpectedWakeup", 87, 64},
+                                           ObjectCase{"LinSyncError2", 59, 72},
                                            ObjectCase{"LinSendError2WithExtension", 58, 104},
                                            ObjectCase{"LinMessage2AtLevel2", 57, 168},
                                            ObjectCase{"LinShortOrSlowResponse2", 105, 176}),
