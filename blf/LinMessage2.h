@@ -21,7 +21,7 @@ public:
     void serialize(Archive& ar) override;
 
     std::array<uint8_t, 8> data{};
-    uint16_t checksum = 0;
+    uint16_t checksum = 0;  // frame checksum
     uint8_t reserved1 = 0;
     uint8_t reserved2 = 0;
     uint8_t reserved3 = 0;
