@@ -15,6 +15,33 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/LinBaudrateEvent.h"
+#include "blf/LinChecksumInfo.h"
+#include "blf/LinCrcError.h"
+#include "blf/LinCrcError2.h"
+#include "blf/LinDisturbanceEvent.h"
+#include "blf/LinDlcInfo.h"
+#include "blf/LinLongDomSignalEvent.h"
+#include "blf/LinLongDomSignalEvent2.h"
+#include "blf/LinMessage.h"
+#include "blf/LinMessage2.h"
+#include "blf/LinReceiveError.h"
+#include "blf/LinReceiveError2.h"
+#include "blf/LinSchedulerModeChange.h"
+#include "blf/LinSendError.h"
+#include "blf/LinSendError2.h"
+#include "blf/LinShortOrSlowResponse.h"
+#include "blf/LinShortOrSlowResponse2.h"
+#include "blf/LinSlaveTimeout.h"
+#include "blf/LinSleepModeEvent.h"
+#include "blf/LinSpikeEvent.h"
+#include "blf/LinSpikeEvent2.h"
+#include "blf/LinStatisticEvent.h"
+#include "blf/LinSyncError.h"
+#include "blf/LinSyncError2.h"
+#include "blf/LinUnexpectedWakeup.h"
+#include "blf/LinWakeupEvent.h"
+#include "blf/LinWakeupEvent2.h"
 #include "blf/LogContainer.h"
 #include "blf/RestorePointContainer.h"
 
@@ -27,14 +54,41 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
     case ObjectType::LogContainer: return new LogContainer;
+    case ObjectType::LinMessage: return new LinMessage;
+    case ObjectType::LinCrcError: return new LinCrcError;
+    case ObjectType::LinDlcInfo: return new LinDlcInfo;
+    case ObjectType::LinReceiveError: return new LinReceiveError;
+    case ObjectType::LinSendError: return new LinSendError;
+    case ObjectType::LinSlaveTimeout: return new LinSlaveTimeout;
+    case ObjectType::LinSchedulerModeChange: return new LinSchedulerModeChange;
+    case ObjectType::LinSyncError: return new LinSyncError;
+    case ObjectType::LinBaudrateEvent: return new LinBaudrateEvent;
+    case ObjectType::LinSleepModeEvent: return new LinSleepModeEvent;
+    case ObjectType::LinWakeupEvent: return new LinWakeupEvent;
     case ObjectType::CanDriverError: return new CanDriverError;
+    case ObjectType::LinChecksumInfo: return new LinChecksumInfo;
+    case ObjectType::LinSpikeEvent: return new LinSpikeEvent;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
+    case ObjectType::LinStatisticEvent: return new LinStatisticEvent;
+    case ObjectType::LinMessage2: return new LinMessage2;
+    case ObjectType::LinSendError2: return new LinSendError2;
+    case ObjectType::LinSyncError2: return new LinSyncError2;
+    case ObjectType::LinCrcError2: return new LinCrcError2;
+    case ObjectType::LinReceiveError2: return new LinReceiveError2;
+    case ObjectType::LinWakeupEvent2: return new LinWakeupEvent2;
+    case ObjectType::LinSpikeEvent2: return new LinSpikeEvent2;
+    case ObjectType::LinLongDomSignalEvent: return new LinLongDomSignalEvent;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
+    case ObjectType::LinLongDomSignalEvent2: return new LinLongDomSignalEvent2;
     case ObjectType::CanMessage2: return new CanMessage2;
+    case ObjectType::LinUnexpectedWakeup: return new LinUnexpectedWakeup;
+    case ObjectType::LinShortOrSlowResponse: return new LinShortOrSlowResponse;
+    case ObjectType::LinDisturbanceEvent: return new LinDisturbanceEvent;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
+    case ObjectType::LinShortOrSlowResponse2: return new LinShortOrSlowResponse2;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class (yet) for this number: the reader skips the object

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "blf/LinDatabyteTimestampEvent.h"
+#include "blf/ObjectHeader.h"
+
+namespace blf {
+
+// A LIN frame received with a checksum that did not match.
+class LinCrcError2 : public ObjectHeader, public LinDatabyteTimestampEvent {
+public:
+    LinCrcError2();
+    // Called through the record base, these act on the whole object.
+    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
+    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
+    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
+    void serialize(Archive& ar) override;
+
+    std::array<uint8_t, 8> data{};
+    uint16_t checksum = 0;  // frame checksum
+    uint8_t reserved1 = 0;
+    uint8_t reserved2 = 0;
+    uint8_t reserved3 = 0;
+    uint8_t reserved4 = 0;
+    uint16_t reserved5 = 0;
+    uint32_t reserved6 = 0;
+    uint32_t reserved7 = 0;
+    uint64_t reserved8 = 0;
+    uint32_t reserved9 = 0;
+    uint32_t reserved10 = 0;
+};
+
+}  // namespace blf

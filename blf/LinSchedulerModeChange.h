@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "blf/ObjectHeader.h"
+
+namespace blf {
+
+// A LIN scheduler that changed its mode.
+class LinSchedulerModeChange : public ObjectHeader {
+public:
+    LinSchedulerModeChange();
+    void serialize(Archive& ar) override;
+
+    uint16_t channel = 0;
+    uint8_t reserved1 = 0;
+    uint8_t reserved2 = 0;
+    uint32_t reserved3 = 0;
+};
+
+}  // namespace blf

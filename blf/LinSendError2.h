@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+
+#include "blf/LinMessageDescriptor.h"
+#include "blf/ObjectHeader.h"
+
+namespace blf {
+
+// A LIN frame that could not be sent. `extension` is part of the object only
+// when the object has room for it.
+class LinSendError2 : public ObjectHeader, public LinMessageDescriptor {
+public:
+    LinSendError2();
+    // Called through the record base, these act on the whole object.
+    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
+    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
+    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
+    void serialize(Archive& ar) override;
+
+    uint64_t reserved1 = 0;
+    uint8_t reserved2 = 0;
+    uint8_t reserved3 = 0;
+    uint8_t reserved4 = 0;
+    uint8_t reserved5 = 0;
+    uint32_t reserved6 = 0;
+    uint64_t reserved7 = 0;
+    uint32_t reserved8 = 0;
+    bool hasExtension = false;  // in memory only: whether `extension` is read and written
+    uint32_t extension = 0;
+};
+
+}  // namespace blf

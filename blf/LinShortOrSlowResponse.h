@@ -1,0 +1,28 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "blf/LinDatabyteTimestampEvent.h"
+#include "blf/ObjectHeader.h"
+
+namespace blf {
+
+// A LIN response that came too short or too slow.
+class LinShortOrSlowResponse : public ObjectHeader, public LinDatabyteTimestampEvent {
+public:
+    LinShortOrSlowResponse();
+    // Called through the record base, these act on the whole object.
+    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
+    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
+    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
+    void serialize(Archive& ar) override;
+
+    uint32_t reserved1 = 0;
+    std::array<uint8_t, 9> reserved2{};
+    uint8_t reserved3 = 0;
+    uint8_t reserved4 = 0;
+    uint8_t reserved5 = 0;
+};
+
+}  // namespace blf
