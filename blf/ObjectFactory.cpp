@@ -15,6 +15,16 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/FlexRayData.h"
+#include "blf/FlexRayStatusEvent.h"
+#include "blf/FlexRaySync.h"
+#include "blf/FlexRayV6Message.h"
+#include "blf/FlexRayV6StartCycleEvent.h"
+#include "blf/FlexRayVFrError.h"
+#include "blf/FlexRayVFrReceiveMsg.h"
+#include "blf/FlexRayVFrReceiveMsgEx.h"
+#include "blf/FlexRayVFrStartCycle.h"
+#include "blf/FlexRayVFrStatus.h"
 #include "blf/LogContainer.h"
 #include "blf/RestorePointContainer.h"
 
@@ -27,8 +37,18 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
     case ObjectType::LogContainer: return new LogContainer;
+    case ObjectType::FlexRayData: return new FlexRayData;
+    case ObjectType::FlexRaySync: return new FlexRaySync;
     case ObjectType::CanDriverError: return new CanDriverError;
+    case ObjectType::FlexRayV6StartCycleEvent: return new FlexRayV6StartCycleEvent;
+    case ObjectType::FlexRayV6Message: return new FlexRayV6Message;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
+    case ObjectType::FlexRayStatusEvent: return new FlexRayStatusEvent;
+    case ObjectType::FlexRayVFrError: return new FlexRayVFrError;
+    case ObjectType::FlexRayVFrStatus: return new FlexRayVFrStatus;
+    case ObjectType::FlexRayVFrStartCycle: return new FlexRayVFrStartCycle;
+    case ObjectType::FlexRayVFrReceiveMsg: return new FlexRayVFrReceiveMsg;
+    case ObjectType::FlexRayVFrReceiveMsgEx: return new FlexRayVFrReceiveMsgEx;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::CanMessage2: return new CanMessage2;
