@@ -15,6 +15,10 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/EthernetFrame.h"
+#include "blf/EthernetRxError.h"
+#include "blf/EthernetStatistic.h"
+#include "blf/EthernetStatus.h"
 #include "blf/FlexRayData.h"
 #include "blf/FlexRayStatusEvent.h"
 #include "blf/FlexRaySync.h"
@@ -49,12 +53,16 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::FlexRayVFrStartCycle: return new FlexRayVFrStartCycle;
     case ObjectType::FlexRayVFrReceiveMsg: return new FlexRayVFrReceiveMsg;
     case ObjectType::FlexRayVFrReceiveMsgEx: return new FlexRayVFrReceiveMsgEx;
+    case ObjectType::EthernetFrame: return new EthernetFrame;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::CanMessage2: return new CanMessage2;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
+    case ObjectType::EthernetRxError: return new EthernetRxError;
+    case ObjectType::EthernetStatus: return new EthernetStatus;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
+    case ObjectType::EthernetStatistic: return new EthernetStatistic;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class (yet) for this number: the reader skips the object
