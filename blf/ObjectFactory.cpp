@@ -15,7 +15,11 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/EthernetErrorEx.h"
+#include "blf/EthernetErrorForwarded.h"
 #include "blf/EthernetFrame.h"
+#include "blf/EthernetFrameEx.h"
+#include "blf/EthernetFrameForwarded.h"
 #include "blf/EthernetRxError.h"
 #include "blf/EthernetStatistic.h"
 #include "blf/EthernetStatus.h"
@@ -64,6 +68,10 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
     case ObjectType::EthernetStatistic: return new EthernetStatistic;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
+    case ObjectType::EthernetFrameEx: return new EthernetFrameEx;
+    case ObjectType::EthernetFrameForwarded: return new EthernetFrameForwarded;
+    case ObjectType::EthernetErrorEx: return new EthernetErrorEx;
+    case ObjectType::EthernetErrorForwarded: return new EthernetErrorForwarded;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class (yet) for this number: the reader skips the object
     }
