@@ -15,6 +15,24 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/EthernetErrorEx.h"
+#include "blf/EthernetErrorForwarded.h"
+#include "blf/EthernetFrame.h"
+#include "blf/EthernetFrameEx.h"
+#include "blf/EthernetFrameForwarded.h"
+#include "blf/EthernetRxError.h"
+#include "blf/EthernetStatistic.h"
+#include "blf/EthernetStatus.h"
+#include "blf/FlexRayData.h"
+#include "blf/FlexRayStatusEvent.h"
+#include "blf/FlexRaySync.h"
+#include "blf/FlexRayV6Message.h"
+#include "blf/FlexRayV6StartCycleEvent.h"
+#include "blf/FlexRayVFrError.h"
+#include "blf/FlexRayVFrReceiveMsg.h"
+#include "blf/FlexRayVFrReceiveMsgEx.h"
+#include "blf/FlexRayVFrStartCycle.h"
+#include "blf/FlexRayVFrStatus.h"
 #include "blf/LinBaudrateEvent.h"
 #include "blf/LinChecksumInfo.h"
 #include "blf/LinCrcError.h"
@@ -65,10 +83,19 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinBaudrateEvent: return new LinBaudrateEvent;
     case ObjectType::LinSleepModeEvent: return new LinSleepModeEvent;
     case ObjectType::LinWakeupEvent: return new LinWakeupEvent;
+    case ObjectType::FlexRayData: return new FlexRayData;
+    case ObjectType::FlexRaySync: return new FlexRaySync;
     case ObjectType::CanDriverError: return new CanDriverError;
+    case ObjectType::FlexRayV6StartCycleEvent: return new FlexRayV6StartCycleEvent;
+    case ObjectType::FlexRayV6Message: return new FlexRayV6Message;
     case ObjectType::LinChecksumInfo: return new LinChecksumInfo;
     case ObjectType::LinSpikeEvent: return new LinSpikeEvent;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
+    case ObjectType::FlexRayStatusEvent: return new FlexRayStatusEvent;
+    case ObjectType::FlexRayVFrError: return new FlexRayVFrError;
+    case ObjectType::FlexRayVFrStatus: return new FlexRayVFrStatus;
+    case ObjectType::FlexRayVFrStartCycle: return new FlexRayVFrStartCycle;
+    case ObjectType::FlexRayVFrReceiveMsg: return new FlexRayVFrReceiveMsg;
     case ObjectType::LinStatisticEvent: return new LinStatisticEvent;
     case ObjectType::LinMessage2: return new LinMessage2;
     case ObjectType::LinSendError2: return new LinSendError2;
@@ -78,6 +105,8 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinWakeupEvent2: return new LinWakeupEvent2;
     case ObjectType::LinSpikeEvent2: return new LinSpikeEvent2;
     case ObjectType::LinLongDomSignalEvent: return new LinLongDomSignalEvent;
+    case ObjectType::FlexRayVFrReceiveMsgEx: return new FlexRayVFrReceiveMsgEx;
+    case ObjectType::EthernetFrame: return new EthernetFrame;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::LinLongDomSignalEvent2: return new LinLongDomSignalEvent2;
@@ -87,11 +116,18 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinDisturbanceEvent: return new LinDisturbanceEvent;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
+    case ObjectType::EthernetRxError: return new EthernetRxError;
+    case ObjectType::EthernetStatus: return new EthernetStatus;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
     case ObjectType::LinShortOrSlowResponse2: return new LinShortOrSlowResponse2;
+    case ObjectType::EthernetStatistic: return new EthernetStatistic;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
+    case ObjectType::EthernetFrameEx: return new EthernetFrameEx;
+    case ObjectType::EthernetFrameForwarded: return new EthernetFrameForwarded;
+    case ObjectType::EthernetErrorEx: return new EthernetErrorEx;
+    case ObjectType::EthernetErrorForwarded: return new EthernetErrorForwarded;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
-    default: return nullptr;  // no class (yet) for this number: the reader skips the object
+    default: return nullptr;  // no class for this number: the reader skips the object
     }
 }
 

@@ -1,0 +1,7 @@
+#include "blf/EthernetErrorForwarded.h"
+
+namespace blf {
+
+EthernetErrorForwarded::EthernetErrorForwarded() : EthernetFrameExBase(ObjectType::EthernetErrorForwarded) {}
+
+}  // namespace blf

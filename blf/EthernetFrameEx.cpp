@@ -1,0 +1,7 @@
+#include "blf/EthernetFrameEx.h"
+
+namespace blf {
+
+EthernetFrameEx::EthernetFrameEx() : EthernetFrameExBase(ObjectType::EthernetFrameEx) {}
+
+}  // namespace blf

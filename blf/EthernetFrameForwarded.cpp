@@ -1,0 +1,7 @@
+#include "blf/EthernetFrameForwarded.h"
+
+namespace blf {
+
+EthernetFrameForwarded::EthernetFrameForwarded() : EthernetFrameExBase(ObjectType::EthernetFrameForwarded) {}
+
+}  // namespace blf
