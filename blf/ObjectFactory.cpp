@@ -2,6 +2,7 @@
 
 #include "blf/File.h"
 
+#include "blf/AppTrigger.h"
 #include "blf/CanDriverError.h"
 #include "blf/CanDriverErrorExt.h"
 #include "blf/CanDriverHwSync.h"
@@ -15,8 +16,13 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/DataLostBegin.h"
+#include "blf/DataLostEnd.h"
+#include "blf/DriverOverrun.h"
 #include "blf/LogContainer.h"
+#include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
+#include "blf/WaterMarkEvent.h"
 
 namespace blf {
 
@@ -26,16 +32,22 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanErrorFrame: return new CanErrorFrame;
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
+    case ObjectType::AppTrigger: return new AppTrigger;
     case ObjectType::LogContainer: return new LogContainer;
     case ObjectType::CanDriverError: return new CanDriverError;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
+    case ObjectType::RealtimeClock: return new RealtimeClock;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::CanMessage2: return new CanMessage2;
+    case ObjectType::DriverOverrun: return new DriverOverrun;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
+    case ObjectType::DataLostBegin: return new DataLostBegin;
+    case ObjectType::DataLostEnd: return new DataLostEnd;
+    case ObjectType::WaterMarkEvent: return new WaterMarkEvent;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class (yet) for this number: the reader skips the object
     }
