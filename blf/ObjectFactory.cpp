@@ -2,6 +2,7 @@
 
 #include "blf/File.h"
 
+#include "blf/AppText.h"
 #include "blf/AppTrigger.h"
 #include "blf/CanDriverError.h"
 #include "blf/CanDriverErrorExt.h"
@@ -19,9 +20,12 @@
 #include "blf/DataLostBegin.h"
 #include "blf/DataLostEnd.h"
 #include "blf/DriverOverrun.h"
+#include "blf/EnvironmentVariable.h"
+#include "blf/EventComment.h"
 #include "blf/LogContainer.h"
 #include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
+#include "blf/SystemVariable.h"
 #include "blf/WaterMarkEvent.h"
 
 namespace blf {
@@ -33,14 +37,21 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
     case ObjectType::AppTrigger: return new AppTrigger;
+    case ObjectType::EnvironmentVariableKind1:
+    case ObjectType::EnvironmentVariableKind2:
+    case ObjectType::EnvironmentVariableKind3:
+    case ObjectType::EnvironmentVariableKind4: return new EnvironmentVariable;
     case ObjectType::LogContainer: return new LogContainer;
     case ObjectType::CanDriverError: return new CanDriverError;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
     case ObjectType::RealtimeClock: return new RealtimeClock;
+    case ObjectType::AppText: return new AppText;
+    case ObjectType::SystemVariable: return new SystemVariable;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::CanMessage2: return new CanMessage2;
     case ObjectType::DriverOverrun: return new DriverOverrun;
+    case ObjectType::EventComment: return new EventComment;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;

@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <typeinfo>
+
+#include "blf/AppText.h"
 #include "blf/AppTrigger.h"
 #include "blf/DataLostBegin.h"
 #include "blf/DataLostEnd.h"
 #include "blf/DriverOverrun.h"
+#include "blf/EnvironmentVariable.h"
+#include "blf/EventComment.h"
+#include "blf/Exception.h"
+#include "blf/File.h"
 #include "blf/RealtimeClock.h"
+#include "blf/SystemVariable.h"
 #include "blf/WaterMarkEvent.h"
 #include "blf_bytes.h"
 #include "roundtrip.h"
@@ -18,8 +28,61 @@ using namespace blf_test;
 
 namespace {
 
+// Text bytes as the unsigned values the patterned block holds.
+uint8_t byteAt(const std::string& text, size_t i) { return static_cast<uint8_t>(text.at(i)); }
+
+// The four bytes of a little-endian u32 at `offset`, for RoundTripCase::setBytes.
+std::vector<std::pair<size_t, uint8_t>> u32At(size_t offset, uint32_t value) {
+    return {{offset, uint8_t(value)}, {offset + 1, uint8_t(value >> 8)},
+            {offset + 2, uint8_t(value >> 16)}, {offset + 3, uint8_t(value >> 24)}};
+}
+
+template <class... Parts>
+std::vector<std::pair<size_t, uint8_t>> joined(Parts... parts) {
+    std::vector<std::pair<size_t, uint8_t>> all;
+    (all.insert(all.end(), parts.begin(), parts.end()), ...);
+    return all;
+}
+
+// The padded classes cover objectSize % 4 of 0 to 3; the six fixed records
+// are never padded.
 std::vector<RoundTripCase> cases() {
     return {
+        {"AppText", 65, 53, 32, u32At(40, 5),
+         {field<AppText>(32, 4, [](auto& o) { return o.source; }),
+          field<AppText>(36, 4, [](auto& o) { return o.sourceInfo; }),
+          field<AppText>(40, 4, [](auto& o) { return o.textLength; }),
+          field<AppText>(44, 4, [](auto& o) { return o.reserved; }),
+          field<AppText>(48, 1, [](auto& o) { return byteAt(o.text, 0); }),
+          field<AppText>(52, 1, [](auto& o) { return byteAt(o.text, 4); })},
+         1},
+        {"EventComment", 92, 52, 32, u32At(36, 4),
+         {field<EventComment>(32, 4, [](auto& o) { return o.reserved1; }),
+          field<EventComment>(36, 4, [](auto& o) { return o.textLength; }),
+          field<EventComment>(40, 8, [](auto& o) { return o.reserved2; }),
+          field<EventComment>(48, 1, [](auto& o) { return byteAt(o.text, 0); }),
+          field<EventComment>(51, 1, [](auto& o) { return byteAt(o.text, 3); })},
+         0},
+        {"EnvironmentVariable of type 8", 8, 54, 32, joined(u32At(32, 3), u32At(36, 3)),
+         {field<EnvironmentVariable>(32, 4, [](auto& o) { return o.nameLength; }),
+          field<EnvironmentVariable>(36, 4, [](auto& o) { return o.dataLength; }),
+          field<EnvironmentVariable>(40, 8, [](auto& o) { return o.reserved; }),
+          field<EnvironmentVariable>(48, 1, [](auto& o) { return byteAt(o.name, 0); }),
+          field<EnvironmentVariable>(50, 1, [](auto& o) { return byteAt(o.name, 2); }),
+          field<EnvironmentVariable>(51, 1, [](auto& o) { return o.data.at(0); }),
+          field<EnvironmentVariable>(53, 1, [](auto& o) { return o.data.at(2); })},
+         2},
+        {"SystemVariable", 72, 67, 32, joined(u32At(48, 2), u32At(52, 1)),
+         {field<SystemVariable>(32, 4, [](auto& o) { return o.reserved1; }),
+          field<SystemVariable>(36, 4, [](auto& o) { return o.reserved2; }),
+          field<SystemVariable>(40, 8, [](auto& o) { return o.reserved3; }),
+          field<SystemVariable>(48, 4, [](auto& o) { return o.nameLength; }),
+          field<SystemVariable>(52, 4, [](auto& o) { return o.dataLength; }),
+          field<SystemVariable>(56, 8, [](auto& o) { return o.reserved4; }),
+          field<SystemVariable>(64, 1, [](auto& o) { return byteAt(o.name, 0); }),
+          field<SystemVariable>(65, 1, [](auto& o) { return byteAt(o.name, 1); }),
+          field<SystemVariable>(66, 1, [](auto& o) { return o.data.at(0); })},
+         3},
         {"AppTrigger", 5, 56, 32, {},
          {field<AppTrigger>(32, 8, [](auto& o) { return o.reserved1; }),
           field<AppTrigger>(40, 8, [](auto& o) { return o.reserved2; }),
@@ -57,5 +120,145 @@ TEST_P(AppRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam());
 
 INSTANTIATE_TEST_SUITE_P(Classes, AppRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+
+TEST(AppObjectFactory, MapsNumbersToClasses) {
+    struct Expected {
+        uint32_t type;
+        const std::type_info& cls;
+        uint32_t objectType;  // what a new object holds
+    };
+    const Expected table[] = {
+        {5, typeid(AppTrigger), 5},           {6, typeid(EnvironmentVariable), 0},
+        {7, typeid(EnvironmentVariable), 0},  {8, typeid(EnvironmentVariable), 0},
+        {9, typeid(EnvironmentVariable), 0},  {51, typeid(RealtimeClock), 51},
+        {65, typeid(AppText), 65},            {72, typeid(SystemVariable), 72},
+        {91, typeid(DriverOverrun), 91},      {92, typeid(EventComment), 92},
+        {125, typeid(DataLostBegin), 125},    {126, typeid(DataLostEnd), 126},
+        {127, typeid(WaterMarkEvent), 127},
+    };
+    for (const Expected& e : table) {
+        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
+        ASSERT_TRUE(o) << e.type;
+        EXPECT_EQ(typeid(*o), e.cls) << e.type;
+        EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.objectType) << e.type;
+    }
+}
+
+TEST(AppObjectFactory, EnvironmentVariableIsWrittenWithTheTypeItHolds) {
+    EnvironmentVariable fresh;
+    EXPECT_EQ(getU32(bytesOf(fresh), 12), 0u);
+    fresh.objectType = ObjectType::EnvironmentVariableKind2;
+    EXPECT_EQ(getU32(bytesOf(fresh), 12), 7u);
+}
+
+// Objects built by a program: every length field is set from its container
+// whatever it held, objectSize counts the bytes written, and objectSize % 4
+// zero bytes follow.
+struct BuiltCase {
+    const char* name;
+    std::function<std::unique_ptr<ObjectHeaderBase>()> make;
+    uint32_t objectSize;
+    std::vector<std::pair<size_t, uint32_t>> lengths;  // u32 length fields written
+};
+
+void PrintTo(const BuiltCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<BuiltCase> builtCases() {
+    return {
+        {"AppTextWithStaleLength",
+         [] {
+             auto o = std::make_unique<AppText>();
+             o->text = "hello";
+             o->textLength = 99;
+             return o;
+         },
+         53, {{40, 5}}},
+        {"EmptyAppText", [] { return std::make_unique<AppText>(); }, 48, {{40, 0}}},
+        {"EventComment",
+         [] {
+             auto o = std::make_unique<EventComment>();
+             o->text = "abc";
+             o->textLength = 1;
+             return o;
+         },
+         51, {{36, 3}}},
+        {"EnvironmentVariable",
+         [] {
+             auto o = std::make_unique<EnvironmentVariable>();
+             o->objectType = ObjectType::EnvironmentVariableKind3;
+             o->name = "ab";
+             o->data = {1, 2, 3, 4};
+             o->dataLength = 1000;
+             return o;
+         },
+         54, {{32, 2}, {36, 4}}},
+        {"EmptySystemVariable", [] { return std::make_unique<SystemVariable>(); }, 64, {{48, 0}, {52, 0}}},
+        {"SystemVariable",
+         [] {
+             auto o = std::make_unique<SystemVariable>();
+             o->name = "x";
+             o->nameLength = 7;
+             return o;
+         },
+         65, {{48, 1}, {52, 0}}},
+    };
+}
+
+class BuiltAppObject : public ::testing::TestWithParam<BuiltCase> {};
+
+TEST_P(BuiltAppObject, WritesWhatItSizesAndReadsBackUnchanged) {
+    const BuiltCase& c = GetParam();
+    auto object = c.make();
+    EXPECT_EQ(object->calculateObjectSize(), c.objectSize);
+    const Bytes bytes = bytesOf(*object);
+    ASSERT_EQ(bytes.size(), c.objectSize + c.objectSize % 4);
+    EXPECT_EQ(getU32(bytes, 8), c.objectSize);
+    EXPECT_EQ(object->objectSize, c.objectSize);
+    for (auto [at, length] : c.lengths) EXPECT_EQ(getU32(bytes, at), length) << "length at " << at;
+    for (size_t i = c.objectSize; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0) << "padding byte " << i;
+
+    bool good = false;
+    auto again = readObject(bytes, &good);
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(good);
+    EXPECT_EQ(bytesOf(*again), bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BuiltAppObject, ::testing::ValuesIn(builtCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A length that reaches beyond the object is a format error found before
+// anything is allocated, each length counted after the parts before it.
+struct BadLengthCase {
+    const char* name;
+    uint32_t type;
+    uint32_t objectSize;
+    std::vector<std::pair<size_t, uint32_t>> lengths;
+};
+
+void PrintTo(const BadLengthCase& c, std::ostream* os) { *os << c.name; }
+
+class LengthBeyondObject : public ::testing::TestWithParam<BadLengthCase> {};
+
+TEST_P(LengthBeyondObject, IsAFormatError) {
+    const BadLengthCase& c = GetParam();
+    Bytes raw = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x41));
+    for (auto [at, length] : c.lengths) putU32(raw, at, length);
+    raw.resize(raw.size() + c.objectSize % 4, 0);
+    EXPECT_THROW(readObject(raw), Exception);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LengthBeyondObject,
+    ::testing::Values(BadLengthCase{"AppTextOneByteTooLong", 65, 53, {{40, 6}}},
+                      BadLengthCase{"AppTextLengthNearFourGigabytes", 65, 48, {{40, 0xFFFFFFFFu}}},
+                      BadLengthCase{"EventComment", 92, 60, {{36, 13}}},
+                      BadLengthCase{"EnvironmentVariableName", 6, 52, {{32, 5}, {36, 0}}},
+                      BadLengthCase{"EnvironmentVariableDataAfterName", 9, 56, {{32, 4}, {36, 5}}},
+                      BadLengthCase{"EnvironmentVariableLengthsWrappingTo32Bits", 7, 56,
+                                    {{32, 0x80000000u}, {36, 0x80000008u}}},
+                      BadLengthCase{"SystemVariableName", 72, 64, {{48, 1}, {52, 0}}},
+                      BadLengthCase{"SystemVariableData", 72, 70, {{48, 2}, {52, 0xFFFFFFFFu}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
