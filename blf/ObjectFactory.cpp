@@ -22,6 +22,7 @@
 #include "blf/DriverOverrun.h"
 #include "blf/EnvironmentVariable.h"
 #include "blf/EventComment.h"
+#include "blf/GlobalMarker.h"
 #include "blf/LogContainer.h"
 #include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
@@ -52,6 +53,7 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanMessage2: return new CanMessage2;
     case ObjectType::DriverOverrun: return new DriverOverrun;
     case ObjectType::EventComment: return new EventComment;
+    case ObjectType::GlobalMarker: return new GlobalMarker;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <typeinfo>
@@ -17,6 +18,7 @@
 #include "blf/EventComment.h"
 #include "blf/Exception.h"
 #include "blf/File.h"
+#include "blf/GlobalMarker.h"
 #include "blf/RealtimeClock.h"
 #include "blf/SystemVariable.h"
 #include "blf/WaterMarkEvent.h"
@@ -83,6 +85,24 @@ std::vector<RoundTripCase> cases() {
           field<SystemVariable>(65, 1, [](auto& o) { return byteAt(o.name, 1); }),
           field<SystemVariable>(66, 1, [](auto& o) { return o.data.at(0); })},
          3},
+        {"GlobalMarker", 96, 78, 32, joined(u32At(48, 1), u32At(52, 2), u32At(56, 3)),
+         {field<GlobalMarker>(32, 4, [](auto& o) { return o.reserved1; }),
+          field<GlobalMarker>(36, 4, [](auto& o) { return o.reserved2; }),
+          field<GlobalMarker>(40, 4, [](auto& o) { return o.reserved3; }),
+          field<GlobalMarker>(44, 1, [](auto& o) { return o.reserved4; }),
+          field<GlobalMarker>(45, 1, [](auto& o) { return o.reserved5; }),
+          field<GlobalMarker>(46, 2, [](auto& o) { return o.reserved6; }),
+          field<GlobalMarker>(48, 4, [](auto& o) { return o.text1Length; }),
+          field<GlobalMarker>(52, 4, [](auto& o) { return o.text2Length; }),
+          field<GlobalMarker>(56, 4, [](auto& o) { return o.text3Length; }),
+          field<GlobalMarker>(60, 4, [](auto& o) { return o.reserved7; }),
+          field<GlobalMarker>(64, 8, [](auto& o) { return o.reserved8; }),
+          field<GlobalMarker>(72, 1, [](auto& o) { return byteAt(o.text1, 0); }),
+          field<GlobalMarker>(73, 1, [](auto& o) { return byteAt(o.text2, 0); }),
+          field<GlobalMarker>(74, 1, [](auto& o) { return byteAt(o.text2, 1); }),
+          field<GlobalMarker>(75, 1, [](auto& o) { return byteAt(o.text3, 0); }),
+          field<GlobalMarker>(77, 1, [](auto& o) { return byteAt(o.text3, 2); })},
+         2},
         {"AppTrigger", 5, 56, 32, {},
          {field<AppTrigger>(32, 8, [](auto& o) { return o.reserved1; }),
           field<AppTrigger>(40, 8, [](auto& o) { return o.reserved2; }),
@@ -133,6 +153,7 @@ TEST(AppObjectFactory, MapsNumbersToClasses) {
         {9, typeid(EnvironmentVariable), 0},  {51, typeid(RealtimeClock), 51},
         {65, typeid(AppText), 65},            {72, typeid(SystemVariable), 72},
         {91, typeid(DriverOverrun), 91},      {92, typeid(EventComment), 92},
+        {96, typeid(GlobalMarker), 96},
         {125, typeid(DataLostBegin), 125},    {126, typeid(DataLostEnd), 126},
         {127, typeid(WaterMarkEvent), 127},
     };
@@ -258,7 +279,64 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLengthCase{"EnvironmentVariableLengthsWrappingTo32Bits", 7, 56,
                                     {{32, 0x80000000u}, {36, 0x80000008u}}},
                       BadLengthCase{"SystemVariableName", 72, 64, {{48, 1}, {52, 0}}},
-                      BadLengthCase{"SystemVariableData", 72, 70, {{48, 2}, {52, 0xFFFFFFFFu}}}),
+                      BadLengthCase{"SystemVariableData", 72, 70, {{48, 2}, {52, 0xFFFFFFFFu}}},
+                      BadLengthCase{"GlobalMarkerThirdText", 96, 78, {{48, 1}, {52, 2}, {56, 4}}},
+                      BadLengthCase{"GlobalMarkerLengthsWrappingTo32Bits", 96, 72,
+                                    {{48, 0x80000000u}, {52, 0x80000000u}, {56, 0}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A marker's lengths are kept by its owner: writing uses them as they stand,
+// takes at most a text's own bytes and fills the rest of the stated length
+// with zeros, so objectSize always matches the bytes written.
+struct MarkerCase {
+    const char* name;
+    std::array<std::string, 3> texts;
+    std::array<uint32_t, 3> lengths;
+    std::string written;  // the three parts as they appear after the fixed fields
+};
+
+void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
+
+class MarkerWrite : public ::testing::TestWithParam<MarkerCase> {};
+
+TEST_P(MarkerWrite, WritesExactlyTheStatedLengths) {
+    const MarkerCase& c = GetParam();
+    GlobalMarker marker;
+    marker.text1 = c.texts[0];
+    marker.text2 = c.texts[1];
+    marker.text3 = c.texts[2];
+    marker.text1Length = c.lengths[0];
+    marker.text2Length = c.lengths[1];
+    marker.text3Length = c.lengths[2];
+
+    const uint32_t objectSize = 72 + static_cast<uint32_t>(c.written.size());
+    EXPECT_EQ(marker.calculateObjectSize(), objectSize);
+    const Bytes bytes = bytesOf(marker);
+    ASSERT_EQ(bytes.size(), objectSize + objectSize % 4);
+    EXPECT_EQ(getU32(bytes, 8), objectSize);
+    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(getU32(bytes, 48 + 4 * i), c.lengths[i]);
+    EXPECT_EQ(std::string(bytes.begin() + 72, bytes.begin() + objectSize), c.written);
+    for (size_t i = objectSize; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0) << "padding byte " << i;
+
+    // The texts were not touched, and the written object reads back as written.
+    EXPECT_EQ(marker.text1, c.texts[0]);
+    auto again = readObject(bytes);
+    ASSERT_TRUE(again);
+    const auto& read = dynamic_cast<const GlobalMarker&>(*again);
+    EXPECT_EQ(read.text1 + read.text2 + read.text3, c.written);
+    EXPECT_EQ(bytesOf(*again), bytes);
+}
+
+const std::string longText = "a text longer than the inline buffer";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MarkerWrite,
+    ::testing::Values(
+        MarkerCase{"LengthsMatchTheTexts", {"A", "BC", "DEF"}, {1, 2, 3}, "ABCDEF"},
+        MarkerCase{"LongerLengthsAreZeroFilled", {"A", "", longText}, {3, 2, 40},
+                   std::string("A\0\0\0\0", 5) + longText + std::string(4, '\0')},
+        MarkerCase{"ShorterLengthsCutTheTexts", {"ABCDEF", longText, "xyz"}, {2, 6, 0}, "AB" + longText.substr(0, 6)},
+        MarkerCase{"LengthsNotDerivedFromTheTexts", {"ABC", "DEF", "GHI"}, {0, 0, 0}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
