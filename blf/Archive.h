@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -131,6 +132,7 @@ public:
 
 protected:
     [[noreturn]] static void failOutside();
+    [[noreturn]] static void failTooLarge();
     void requireInside(uint64_t bytes) const {
         if (bytes > remaining()) failOutside();
     }
@@ -191,7 +193,12 @@ public:
         out_.resize(at + size);
         std::memcpy(out_.data() + at, field, size);
     }
-    void zeros(uint64_t count) override { out_.resize(out_.size() + static_cast<size_t>(count), 0); }
+    // A stated length may ask for more zeros than any object can hold;
+    // that is refused before the buffer grows, not after.
+    void zeros(uint64_t count) override {
+        if (out_.size() + count > std::numeric_limits<uint32_t>::max()) failTooLarge();
+        out_.resize(out_.size() + static_cast<size_t>(count), 0);
+    }
 
 private:
     std::vector<uint8_t>& out_;

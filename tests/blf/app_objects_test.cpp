@@ -339,4 +339,20 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"LengthsNotDerivedFromTheTexts", {"ABC", "DEF", "GHI"}, {0, 0, 0}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(MarkerWrite, LengthsBeyondWhatAnObjectHoldsAreRefusedBeforeFilling) {
+    GlobalMarker marker;
+    marker.text1 = "A";
+    marker.text1Length = 16;
+    marker.text2Length = 0xFFFFFFF0u;  // 72 + 16 + this exceeds a 32-bit objectSize
+    marker.text3Length = 0xFFFFFFF0u;
+    EXPECT_THROW(bytesOf(marker), Exception);
+
+    // The refusal comes while the fields are written, before gigabytes of
+    // zeros are piled up.
+    Bytes out;
+    FieldWriter writer(out);
+    EXPECT_THROW(marker.serialize(writer), Exception);
+    EXPECT_LT(out.capacity(), size_t{1} << 20);
+}
+
 }  // namespace
