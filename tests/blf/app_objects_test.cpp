@@ -11,6 +11,7 @@
 
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
+#include "blf/CanMessage.h"
 #include "blf/DataLostBegin.h"
 #include "blf/DataLostEnd.h"
 #include "blf/DriverOverrun.h"
@@ -24,6 +25,7 @@
 #include "blf/WaterMarkEvent.h"
 #include "blf_bytes.h"
 #include "roundtrip.h"
+#include "test_support.h"
 
 using namespace blf;
 using namespace blf_test;
@@ -32,6 +34,13 @@ namespace {
 
 // Text bytes as the unsigned values the patterned block holds.
 uint8_t byteAt(const std::string& text, size_t i) { return static_cast<uint8_t>(text.at(i)); }
+
+template <class Container>
+Container patterned(size_t size, unsigned step) {
+    Container c(size, 0);
+    for (size_t i = 0; i < size; ++i) c[i] = static_cast<typename Container::value_type>(i * step + 1);
+    return c;
+}
 
 // The four bytes of a little-endian u32 at `offset`, for RoundTripCase::setBytes.
 std::vector<std::pair<size_t, uint8_t>> u32At(size_t offset, uint32_t value) {
@@ -353,6 +362,56 @@ TEST(MarkerWrite, LengthsBeyondWhatAnObjectHoldsAreRefusedBeforeFilling) {
     FieldWriter writer(out);
     EXPECT_THROW(marker.serialize(writer), Exception);
     EXPECT_LT(out.capacity(), size_t{1} << 20);
+}
+
+TEST(AppObjectsInAFile, LargeTextsAndVariablesReadBackWhole) {
+    // Parts of hundreds of kilobytes span several log containers; their odd
+    // sizes make each object padded, and the object after them must still
+    // be found where it begins.
+    const std::string text = patterned<std::string>(500 * 1024 + 1, 7);
+    const std::vector<uint8_t> data = patterned<std::vector<uint8_t>>(300 * 1024 + 2, 13);
+    const std::string markerText = patterned<std::string>(200 * 1024 + 3, 3);
+
+    test_support::TempDir dir;
+    const std::string path = dir.file("app.blf");
+    {
+        File file;
+        file.open(path, std::ios_base::out);
+        ASSERT_TRUE(file.is_open());
+        auto appText = new AppText;
+        appText->source = AppTextSourceXmlChannels;
+        appText->text = text;
+        file.write(appText);
+        auto variable = new EnvironmentVariable;
+        variable->objectType = ObjectType::EnvironmentVariableKind4;
+        variable->name = "v";
+        variable->data = data;
+        file.write(variable);
+        auto marker = new GlobalMarker;
+        marker->text2 = markerText;
+        marker->text2Length = static_cast<uint32_t>(markerText.size());
+        file.write(marker);
+        auto last = new CanMessage;
+        last->id = 0x1234;
+        file.write(last);
+        file.close();
+    }
+
+    const auto objects = readAll(path);
+    ASSERT_EQ(objects.size(), 4u);
+    const auto& appText = dynamic_cast<const AppText&>(*objects[0]);
+    EXPECT_EQ(appText.source, AppTextSourceXmlChannels);
+    EXPECT_EQ(appText.objectSize % 4, 1u);
+    EXPECT_TRUE(appText.text == text);
+    const auto& variable = dynamic_cast<const EnvironmentVariable&>(*objects[1]);
+    EXPECT_EQ(variable.objectType, ObjectType::EnvironmentVariableKind4);
+    EXPECT_EQ(variable.objectSize % 4, 3u);
+    EXPECT_EQ(variable.name, "v");
+    EXPECT_TRUE(variable.data == data);
+    const auto& marker = dynamic_cast<const GlobalMarker&>(*objects[2]);
+    EXPECT_EQ(marker.objectSize % 4, 3u);
+    EXPECT_TRUE(marker.text2 == markerText);
+    EXPECT_EQ(dynamic_cast<const CanMessage&>(*objects[3]).id, 0x1234u);
 }
 
 }  // namespace
