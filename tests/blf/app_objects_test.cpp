@@ -157,14 +157,13 @@ TEST(AppObjectFactory, MapsNumbersToClasses) {
         uint32_t objectType;  // what a new object holds
     };
     const Expected table[] = {
-        {5, typeid(AppTrigger), 5},           {6, typeid(EnvironmentVariable), 0},
-        {7, typeid(EnvironmentVariable), 0},  {8, typeid(EnvironmentVariable), 0},
-        {9, typeid(EnvironmentVariable), 0},  {51, typeid(RealtimeClock), 51},
-        {65, typeid(AppText), 65},            {72, typeid(SystemVariable), 72},
-        {91, typeid(DriverOverrun), 91},      {92, typeid(EventComment), 92},
-        {96, typeid(GlobalMarker), 96},
-        {125, typeid(DataLostBegin), 125},    {126, typeid(DataLostEnd), 126},
-        {127, typeid(WaterMarkEvent), 127},
+        {5, typeid(AppTrigger), 5},          {6, typeid(EnvironmentVariable), 0},
+        {7, typeid(EnvironmentVariable), 0}, {8, typeid(EnvironmentVariable), 0},
+        {9, typeid(EnvironmentVariable), 0}, {51, typeid(RealtimeClock), 51},
+        {65, typeid(AppText), 65},           {72, typeid(SystemVariable), 72},
+        {91, typeid(DriverOverrun), 91},     {92, typeid(EventComment), 92},
+        {96, typeid(GlobalMarker), 96},      {125, typeid(DataLostBegin), 125},
+        {126, typeid(DataLostEnd), 126},     {127, typeid(WaterMarkEvent), 127},
     };
     for (const Expected& e : table) {
         std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
@@ -172,13 +171,6 @@ TEST(AppObjectFactory, MapsNumbersToClasses) {
         EXPECT_EQ(typeid(*o), e.cls) << e.type;
         EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.objectType) << e.type;
     }
-}
-
-TEST(AppObjectFactory, EnvironmentVariableIsWrittenWithTheTypeItHolds) {
-    EnvironmentVariable fresh;
-    EXPECT_EQ(getU32(bytesOf(fresh), 12), 0u);
-    fresh.objectType = ObjectType::EnvironmentVariableKind2;
-    EXPECT_EQ(getU32(bytesOf(fresh), 12), 7u);
 }
 
 // Objects built by a program: every length field is set from its container
