@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 #include <vector>
 
@@ -155,6 +156,7 @@ protected:
     }
 
     [[noreturn]] static void failOutside();
+    [[noreturn]] static void failTooLarge();
     void requireInside(uint64_t bytes) const {
         if (bytes > remaining()) failOutside();
     }
@@ -200,7 +202,12 @@ class FieldWriter final : public Archive {
 public:
     explicit FieldWriter(std::vector<uint8_t>& out) : Archive(Mode::Writing), out_(out) {}
 
-    void zeros(uint64_t count) override { out_.resize(out_.size() + static_cast<size_t>(count), 0); }
+    // A stated length may ask for more zeros than any object can hold;
+    // that is refused before the buffer grows, not after.
+    void zeros(uint64_t count) override {
+        if (out_.size() + count > std::numeric_limits<uint32_t>::max()) failTooLarge();
+        out_.resize(out_.size() + static_cast<size_t>(count), 0);
+    }
 
 protected:
     void emit(void* field, size_t size) override {

@@ -2,6 +2,8 @@
 
 #include "blf/File.h"
 
+#include "blf/AppText.h"
+#include "blf/AppTrigger.h"
 #include "blf/CanDriverError.h"
 #include "blf/CanDriverErrorExt.h"
 #include "blf/CanDriverHwSync.h"
@@ -15,6 +17,10 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
+#include "blf/DataLostBegin.h"
+#include "blf/DataLostEnd.h"
+#include "blf/DriverOverrun.h"
+#include "blf/EnvironmentVariable.h"
 #include "blf/EthernetErrorEx.h"
 #include "blf/EthernetErrorForwarded.h"
 #include "blf/EthernetFrame.h"
@@ -23,6 +29,7 @@
 #include "blf/EthernetRxError.h"
 #include "blf/EthernetStatistic.h"
 #include "blf/EthernetStatus.h"
+#include "blf/EventComment.h"
 #include "blf/FlexRayData.h"
 #include "blf/FlexRayStatusEvent.h"
 #include "blf/FlexRaySync.h"
@@ -33,6 +40,7 @@
 #include "blf/FlexRayVFrReceiveMsgEx.h"
 #include "blf/FlexRayVFrStartCycle.h"
 #include "blf/FlexRayVFrStatus.h"
+#include "blf/GlobalMarker.h"
 #include "blf/LinBaudrateEvent.h"
 #include "blf/LinChecksumInfo.h"
 #include "blf/LinCrcError.h"
@@ -61,7 +69,10 @@
 #include "blf/LinWakeupEvent.h"
 #include "blf/LinWakeupEvent2.h"
 #include "blf/LogContainer.h"
+#include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
+#include "blf/SystemVariable.h"
+#include "blf/WaterMarkEvent.h"
 
 namespace blf {
 
@@ -71,6 +82,11 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanErrorFrame: return new CanErrorFrame;
     case ObjectType::CanOverloadFrame: return new CanOverloadFrame;
     case ObjectType::CanDriverStatistic: return new CanDriverStatistic;
+    case ObjectType::AppTrigger: return new AppTrigger;
+    case ObjectType::EnvironmentVariableKind1: return new EnvironmentVariable;
+    case ObjectType::EnvironmentVariableKind2: return new EnvironmentVariable;
+    case ObjectType::EnvironmentVariableKind3: return new EnvironmentVariable;
+    case ObjectType::EnvironmentVariableKind4: return new EnvironmentVariable;
     case ObjectType::LogContainer: return new LogContainer;
     case ObjectType::LinMessage: return new LinMessage;
     case ObjectType::LinCrcError: return new LinCrcError;
@@ -96,6 +112,7 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::FlexRayVFrStatus: return new FlexRayVFrStatus;
     case ObjectType::FlexRayVFrStartCycle: return new FlexRayVFrStartCycle;
     case ObjectType::FlexRayVFrReceiveMsg: return new FlexRayVFrReceiveMsg;
+    case ObjectType::RealtimeClock: return new RealtimeClock;
     case ObjectType::LinStatisticEvent: return new LinStatisticEvent;
     case ObjectType::LinMessage2: return new LinMessage2;
     case ObjectType::LinSendError2: return new LinSendError2;
@@ -105,8 +122,10 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinWakeupEvent2: return new LinWakeupEvent2;
     case ObjectType::LinSpikeEvent2: return new LinSpikeEvent2;
     case ObjectType::LinLongDomSignalEvent: return new LinLongDomSignalEvent;
+    case ObjectType::AppText: return new AppText;
     case ObjectType::FlexRayVFrReceiveMsgEx: return new FlexRayVFrReceiveMsgEx;
     case ObjectType::EthernetFrame: return new EthernetFrame;
+    case ObjectType::SystemVariable: return new SystemVariable;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::LinLongDomSignalEvent2: return new LinLongDomSignalEvent2;
@@ -114,6 +133,9 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinUnexpectedWakeup: return new LinUnexpectedWakeup;
     case ObjectType::LinShortOrSlowResponse: return new LinShortOrSlowResponse;
     case ObjectType::LinDisturbanceEvent: return new LinDisturbanceEvent;
+    case ObjectType::DriverOverrun: return new DriverOverrun;
+    case ObjectType::EventComment: return new EventComment;
+    case ObjectType::GlobalMarker: return new GlobalMarker;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::EthernetRxError: return new EthernetRxError;
@@ -126,6 +148,9 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::EthernetFrameForwarded: return new EthernetFrameForwarded;
     case ObjectType::EthernetErrorEx: return new EthernetErrorEx;
     case ObjectType::EthernetErrorForwarded: return new EthernetErrorForwarded;
+    case ObjectType::DataLostBegin: return new DataLostBegin;
+    case ObjectType::DataLostEnd: return new DataLostEnd;
+    case ObjectType::WaterMarkEvent: return new WaterMarkEvent;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class for this number: the reader skips the object
     }
