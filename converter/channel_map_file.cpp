@@ -62,9 +62,12 @@ void from_json(const json& j, channel_mapping& mapping) {
 void to_json(json&, const channel_info&) { throw std::logic_error("Not Implemented"); }
 
 mapping_list mappings_from_json(const json& document) {
-    // A number or boolean whose value is exactly 1; get<double> raises the
-    // reader's type error for anything else.
-    if (document.at("version").get<double>() != 1.0) throw std::invalid_argument("Invalid mapping version");
+    // A number or boolean whose value is exactly 1 (so 65537 does not pass
+    // for 1 by wrapping); get<double> raises the reader's type error for
+    // anything but a number.
+    const json& version = document.at("version");
+    const double value = version.is_boolean() ? (version.get<bool>() ? 1.0 : 0.0) : version.get<double>();
+    if (value != 1.0) throw std::invalid_argument("Invalid mapping version");
     return document.at("mappings").get<mapping_list>();
 }
 
