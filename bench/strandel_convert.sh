@@ -78,7 +78,7 @@ if command -v editcap >/dev/null; then
     report "editcap -> pcapng" "$(output_mb "$work/editcap.pcapng")"
     rm -f "$work/editcap.pcapng"
 else
-    echo "editcap: not installed (Debian package wireshark-common)"
+    echo "editcap: not installed"
 fi
 
 inflate_line=$("$build/bench/blf_read_bench" inflate "$input")
