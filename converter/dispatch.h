@@ -1,0 +1,17 @@
+// Hands one BLF object to the handling of its object type.
+#pragma once
+
+#include <cstdint>
+
+#include "blf/ObjectHeaderBase.h"
+#include "pcapng_exporter.h"
+
+namespace strandel {
+
+// Converts `object` by its object type: a frame of a converted class becomes
+// a packet, written through a copy of `exporter` that sees the mappings
+// present now; every other type is passed over. The object stays the
+// caller's.
+void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeaderBase* object, uint64_t startdate);
+
+}  // namespace strandel

@@ -1,0 +1,55 @@
+#include "mapping.h"
+
+#include <cstring>
+
+namespace pcapng_exporter {
+
+bool mapping_match(const packet_channel& key, const channel_info& when) {
+    if (when.chl_id && *when.chl_id != key.chl_id) return false;
+    if (when.link_type && *when.link_type != key.link_type) return false;
+    if (when.inf_name) {
+        if (!key.inf_name) return false;
+        const std::string& name = *when.inf_name;
+        // Compared as the byte strings they are: by length, then content.
+        if (std::strlen(key.inf_name) != name.size() || std::memcmp(key.inf_name, name.data(), name.size()) != 0)
+            return false;
+    }
+    if (when.pkt_dir && *when.pkt_dir != key.pkt_dir) return false;
+    return true;
+}
+
+resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_packet_interface& interface,
+                                 const pcapng_packet_header& header, uint32_t channel_key) {
+    const packet_channel key{channel_key, interface.link_type, interface.name, header.flags & 3u};
+    resolved_channel result{channel_key, nullptr, header.flags & 3u};
+    for (const channel_mapping& mapping : mappings) {
+        if (!mapping_match(key, mapping.when)) continue;
+        // The link type of a change is never applied: a packet keeps its own.
+        if (mapping.change.chl_id) result.chl_id = *mapping.change.chl_id;
+        if (mapping.change.inf_name) result.inf_name = &*mapping.change.inf_name;
+        if (mapping.change.pkt_dir) result.pkt_dir = *mapping.change.pkt_dir;
+        break;
+    }
+    return result;
+}
+
+size_t format_interface_name(uint32_t channel_key, char (&out)[9]) {
+    static const char digits[] = "0123456789ABCDEF";
+    char reversed[8];
+    size_t length = 0;
+    do {
+        reversed[length++] = digits[channel_key & 0xF];
+        channel_key >>= 4;
+    } while (channel_key != 0);
+    for (size_t i = 0; i < length; ++i) out[i] = reversed[length - 1 - i];
+    out[length] = '\0';
+    return length;
+}
+
+std::string get_interface_name(uint32_t channel_key) {
+    char name[9];
+    const size_t length = format_interface_name(channel_key, name);
+    return std::string(name, length);
+}
+
+}  // namespace pcapng_exporter

@@ -1,0 +1,44 @@
+#include "time_base.h"
+
+#include <cstdio>
+#include <ctime>
+
+namespace strandel {
+
+uint64_t calculate_startdate(const blf::CalendarTime& start) {
+    std::tm local{};
+    local.tm_sec = start.second;
+    local.tm_min = start.minute;
+    local.tm_hour = start.hour;
+    local.tm_mday = start.day;
+    local.tm_mon = start.month - 1;
+    local.tm_year = start.year - 1900;
+    // Let the zone's rules decide whether daylight saving applied on that
+    // date; forcing standard time would put every summer recording an hour
+    // late.
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds < 0) return 0;
+    return (static_cast<uint64_t>(seconds) * 1000 + start.milliseconds) * 1000000;
+}
+
+uint64_t calculate_startdate(blf::File* file) { return calculate_startdate(file->statistics.startDate); }
+
+std::optional<uint64_t> timestamp_multiplier(uint32_t timestamp_flags) {
+    switch (timestamp_flags) {
+    case blf::ObjectHeader::TimestampTenMicroseconds: return 10000;
+    case blf::ObjectHeader::TimestampNanoseconds: return 1;
+    default: return std::nullopt;
+    }
+}
+
+uint64_t packet_time(uint64_t timestamp, uint64_t multiplier, uint64_t startdate) {
+    constexpr uint64_t low63 = 0x7FFFFFFFFFFFFFFFull;
+    return ((timestamp * multiplier) & low63) + (startdate & low63);
+}
+
+void report_unknown_timestamp_format() {
+    std::fputs("ERROR: The timestamp format is unknown (not 10us nor ns)!\n", stderr);
+}
+
+}  // namespace strandel

@@ -1,0 +1,33 @@
+// The time base of a conversion: the measurement start of the BLF file, and
+// the absolute time of each object from it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "blf/CalendarTime.h"
+#include "blf/File.h"
+#include "blf/ObjectHeader.h"
+
+namespace strandel {
+
+// Nanoseconds since the Unix epoch of the measurement start, taken as local
+// time of the host's time zone, with daylight saving as that zone had it on
+// that date. 0 when the date lies before the epoch or cannot be converted.
+uint64_t calculate_startdate(const blf::CalendarTime& start);
+uint64_t calculate_startdate(blf::File* file);
+
+// Nanoseconds per tick of an object's timestampFlags: 10,000 for ticks of
+// 10 µs, 1 for nanoseconds, nothing for any other unit.
+std::optional<uint64_t> timestamp_multiplier(uint32_t timestamp_flags);
+
+// The object's absolute time in nanoseconds since the Unix epoch: its
+// timestamp in nanoseconds plus `startdate`, each with bit 63 cleared, so
+// that the sum cannot overflow.
+uint64_t packet_time(uint64_t timestamp, uint64_t multiplier, uint64_t startdate);
+
+// Printed, and the object skipped, when an object's timestamp unit is
+// neither 10 µs nor 1 ns.
+void report_unknown_timestamp_format();
+
+}  // namespace strandel

@@ -1,0 +1,93 @@
+// Resolution of interface names and directions through the mapping list.
+#include <gtest/gtest.h>
+
+#include "mapping.h"
+
+using namespace pcapng_exporter;
+
+namespace {
+
+channel_info channel(std::optional<uint32_t> chl_id, std::optional<uint16_t> link_type = std::nullopt,
+                  std::optional<std::string> inf_name = std::nullopt, std::optional<uint32_t> pkt_dir = std::nullopt) {
+    return channel_info{chl_id, link_type, inf_name, pkt_dir};
+}
+
+struct ResolveCase {
+    const char* name;
+    mapping_list mappings;
+    uint16_t link_type;
+    const char* proposed_name;  // what the encoder proposes, or null
+    uint32_t flags;
+    uint32_t key;
+    // Expected outcome; a null name means the default name of the key.
+    uint32_t chl_id;
+    const char* inf_name;
+    uint32_t pkt_dir;
+};
+
+void PrintTo(const ResolveCase& c, std::ostream* os) { *os << c.name; }
+
+class Resolve : public ::testing::TestWithParam<ResolveCase> {};
+
+TEST_P(Resolve, AppliesTheFirstMatchingMapping) {
+    const ResolveCase& c = GetParam();
+    const pcapng_packet_interface interface{c.link_type, c.proposed_name, nullptr, 1000000000};
+    pcapng_packet_header header{};
+    header.flags = c.flags;
+    const resolved_channel r = mapping_resolve(c.mappings, interface, header, c.key);
+    EXPECT_EQ(r.chl_id, c.chl_id);
+    EXPECT_EQ(r.pkt_dir, c.pkt_dir);
+    if (c.inf_name) {
+        ASSERT_NE(r.inf_name, nullptr);
+        EXPECT_EQ(*r.inf_name, c.inf_name);
+    } else {
+        EXPECT_EQ(r.inf_name, nullptr);
+    }
+}
+
+const channel_mapping rename_5{channel(5), channel(std::nullopt, std::nullopt, "Body")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Resolve,
+    ::testing::Values(
+        ResolveCase{"NoMappings", {}, 227, "5", 1, 5, 5, nullptr, 1},
+        ResolveCase{"ByKey", {rename_5}, 227, "5", 1, 5, 5, "Body", 1},
+        ResolveCase{"OtherKey", {rename_5}, 227, "6", 1, 6, 6, nullptr, 1},
+        ResolveCase{"EmptyWhenMatchesAll", {{channel(std::nullopt), channel(std::nullopt, std::nullopt, "All")}}, 1,
+                    nullptr, 0, 77, 77, "All", 0},
+        ResolveCase{"FirstMatchWins",
+                    {rename_5, {channel(5), channel(std::nullopt, std::nullopt, "Later", 2u)}},
+                    227, "5", 1, 5, 5, "Body", 1},
+        ResolveCase{"ByLinkType",
+                    {{channel(5, 212), channel(std::nullopt, std::nullopt, "Lin")}, rename_5},
+                    227, "5", 0, 5, 5, "Body", 0},
+        ResolveCase{"ByProposedName", {{channel(std::nullopt, std::nullopt, "10"), channel(std::nullopt, std::nullopt, "Ten")}},
+                    227, "10", 0, 10, 10, "Ten", 0},
+        ResolveCase{"HexTextIsNotTheProposedName",
+                    {{channel(std::nullopt, std::nullopt, "A"), channel(std::nullopt, std::nullopt, "Ten")}}, 227, "10", 0,
+                    10, 10, nullptr, 0},
+        ResolveCase{"NameNeverMatchesWithoutProposal",
+                    {{channel(std::nullopt, std::nullopt, "5"), channel(std::nullopt, std::nullopt, "Five")}}, 212, nullptr,
+                    0, 5, 5, nullptr, 0},
+        ResolveCase{"NamePrefixDoesNotMatch",
+                    {{channel(std::nullopt, std::nullopt, "1"), channel(std::nullopt, std::nullopt, "One")}}, 227, "10", 0,
+                    10, 10, nullptr, 0},
+        ResolveCase{"ByDirection", {{channel(std::nullopt, std::nullopt, std::nullopt, 0u), channel(std::nullopt, std::nullopt, "Undirected")}},
+                    210, "3", 0, 3, 3, "Undirected", 0},
+        ResolveCase{"DirectionMismatch", {{channel(std::nullopt, std::nullopt, std::nullopt, 0u), channel(std::nullopt, std::nullopt, "Undirected")}},
+                    227, "3", 2, 3, 3, nullptr, 2},
+        ResolveCase{"ChangeSetsDirection", {{channel(3), channel(std::nullopt, std::nullopt, std::nullopt, 2u)}}, 227, "3",
+                    1, 3, 3, nullptr, 2},
+        ResolveCase{"DirectionTakenFromLowBitsOnly", {}, 227, "3", 0x0A, 3, 3, nullptr, 2},
+        ResolveCase{"ChangedKeyKeepsOwnDefaultName", {{channel(3), channel(7)}}, 227, "3", 0, 3, 7, nullptr, 0},
+        ResolveCase{"LinkTypeOfChangeNotApplied", {{channel(3), channel(std::nullopt, 1, "Eth")}}, 227, "3", 0, 3, 3,
+                    "Eth", 0}));
+
+TEST(InterfaceName, IsUpperCaseHexadecimalWithoutLeadingZeros) {
+    EXPECT_EQ(get_interface_name(0), "0");
+    EXPECT_EQ(get_interface_name(26), "1A");
+    EXPECT_EQ(get_interface_name(100002), "186A2");
+    EXPECT_EQ(get_interface_name(0xFFFFFFFF), "FFFFFFFF");
+}
+
+}  // namespace

@@ -1,0 +1,407 @@
+// The built program: command line, exit statuses and messages, the faults
+// that stop a run, write failures, damaged input, exact output bytes and the
+// host's time zone.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "blf/CanErrorFrameExt.h"
+#include "blf/CanFdMessage64.h"
+#include "blf/CanMessage.h"
+#include "blf/CanOverloadFrame.h"
+#include "blf_bytes.h"
+#include "pcapng_test_util.h"
+#include "sample/SampleWriter.h"
+#include "strandel_run.h"
+#include "test_support.h"
+
+using namespace strandel_test;
+using test_support::fileExists;
+using test_support::readFile;
+using test_support::TempDir;
+
+namespace {
+
+const char* const description = "This tool is intended for converting BLF files to plain PCAPNG files.";
+
+std::unique_ptr<blf::CanMessage> canMessage(uint16_t channel, uint32_t id, uint64_t timestamp) {
+    auto m = std::make_unique<blf::CanMessage>();
+    m->channel = channel;
+    m->id = id;
+    m->dlc = 2;
+    m->data = {0xAA, 0xBB};
+    m->timestamp = timestamp;
+    return m;
+}
+
+// A small valid input: three CAN messages.
+std::string smallInput(const TempDir& dir) {
+    const std::string path = dir.file("in.blf");
+    std::vector<std::unique_ptr<blf::ObjectHeaderBase>> objects;
+    for (uint32_t i = 0; i < 3; ++i) objects.push_back(canMessage(1, 0x100 + i, i * 1000));
+    writeBlf(path, std::move(objects));
+    return path;
+}
+
+TEST(CommandLine, HelpGoesToStandardOutputAndOpensNothing) {
+    TempDir dir;
+    for (const char* flag : {"-h", "--help"}) {
+        const auto r = runStrandel({flag, dir.file("absent.blf"), dir.file("out.pcapng")});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_NE(r.out.find(description), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("Configuration file for channel mapping"), std::string::npos);
+        EXPECT_NE(r.out.find("Input File"), std::string::npos);
+        EXPECT_NE(r.out.find("Output File"), std::string::npos);
+        // The usage (up to the first blank line; it wraps with the program's
+        // path) names the flags one by one and leaves the help flag out.
+        const std::string usage = r.out.substr(0, r.out.find("\n\n"));
+        EXPECT_NE(usage.find("[--channel-map <map-file>]"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("infile"), std::string::npos) << usage;
+        EXPECT_NE(usage.find("outfile"), std::string::npos) << usage;
+        EXPECT_EQ(usage.find("OPTIONS"), std::string::npos) << usage;
+        EXPECT_EQ(usage.find(" -h"), std::string::npos) << usage;
+        EXPECT_EQ(r.out.find("\"--\""), std::string::npos) << "no note on the flag terminator";
+        EXPECT_FALSE(fileExists(dir.file("out.pcapng")));
+    }
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;  // first line on standard error
+};
+
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandLineError : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CommandLineError, PrintsTheErrorAndTheHelpOnStandardError) {
+    const auto r = runStrandel(GetParam().args);
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    const auto lines = test_support::splitLines(r.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], GetParam().message);
+    EXPECT_NE(r.err.find(description), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineError,
+    ::testing::Values(UsageCase{"NoArguments", {}, "Option 'infile' is required"},
+                      UsageCase{"OnlyInput", {"in.blf"}, "Option 'outfile' is required"},
+                      UsageCase{"UnknownFlag", {"--bogus", "in.blf", "out.pcapng"}, "Flag could not be matched: bogus"},
+                      UsageCase{"MissingMapValue", {"in.blf", "out.pcapng", "--channel-map"},
+                                "Flag 'channel-map' requires an argument but received none"},
+                      UsageCase{"ThirdPath", {"in.blf", "out.pcapng", "more"},
+                                "Passed in argument, but no positional arguments were ready to receive it: more"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Input, ThatDoesNotOpenIsNamed) {
+    TempDir dir;
+    const std::string input = dir.file("absent.blf");
+    for (const std::string& unreadable : {input, dir.path()}) {
+        const auto r = runStrandel({"--channel-map", dir.file("absent.json"), unreadable, dir.file("out.pcapng")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Unable to open: " + unreadable + "\n");
+        EXPECT_FALSE(fileExists(dir.file("out.pcapng")));
+    }
+}
+
+// Faults that stop a run: a message naming the file, status 1, no output,
+// and no crash (the reader's workers are stopped and joined).
+struct StopCase {
+    const char* name;
+    std::string input;   // content of in.blf; empty: a valid small file
+    std::string map;     // content of map.json; "-": no map; "absent": a path that does not exist
+    bool outputInMissingDirectory;
+    std::vector<std::string> messageParts;  // with {in}, {map}, {out} for the paths
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+std::string substitute(std::string text, const std::string& key, const std::string& value) {
+    for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + value.size()))
+        text.replace(at, key.size(), value);
+    return text;
+}
+
+class StoppingFault : public ::testing::TestWithParam<StopCase> {};
+
+TEST_P(StoppingFault, NamesTheFileAndCreatesNoOutput) {
+    const StopCase& c = GetParam();
+    TempDir dir;
+    std::string input;
+    if (c.input.empty()) {
+        input = smallInput(dir);
+    } else {
+        input = dir.file("in.blf");
+        test_support::writeFile(input, c.input);
+    }
+    const std::vector<uint8_t> inputBefore = readFile(input);
+    const std::string map = dir.file("map.json");
+    if (c.map != "-" && c.map != "absent") test_support::writeFile(map, c.map);
+    const std::string output = c.outputInMissingDirectory ? dir.file("missing/out.pcapng") : dir.file("out.pcapng");
+
+    std::vector<std::string> args;
+    if (c.map != "-") args = {"--channel-map", map};
+    args.push_back(input);
+    args.push_back(output);
+    const auto r = runStrandel(args);
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    for (const std::string& part : c.messageParts) {
+        const std::string expected =
+            substitute(substitute(substitute(part, "{in}", input), "{map}", map), "{out}", output);
+        EXPECT_NE(r.err.find(expected), std::string::npos) << r.err << "\nexpected: " << expected;
+    }
+    EXPECT_EQ(r.out, "");
+    EXPECT_FALSE(fileExists(output));
+    EXPECT_EQ(readFile(input), inputBefore);
+}
+
+const std::string validMap = R"({"version": 1, "mappings": []})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, StoppingFault,
+    ::testing::Values(
+        StopCase{"NotABlfFile", std::string(200, 'x'), "-", false, {"{in}: ", "signature"}},
+        StopCase{"MapMissing", "", "absent", false, {"Channel map {map}: "}},
+        StopCase{"MapNotJson", "", "{\"version\": 1,", false, {"Channel map {map}: ", "parse"}},
+        StopCase{"MapWrongVersion", "", R"({"version": 2, "mappings": []})", false,
+                 {"Channel map {map}: Invalid mapping version\n"}},
+        StopCase{"MapWrongType", "", R"({"version": 1, "mappings": [{"when": {"inf_name": 5}, "change": {}}]})",
+                 false, {"Channel map {map}: ", "type must be string"}},
+        StopCase{"OutputNotCreatable", "", validMap, true, {"Unable to open: {out}\n"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SameFile, IsRefusedBeforeAnythingIsWritten) {
+    TempDir dir;
+    const std::string input = smallInput(dir);
+    const std::vector<uint8_t> before = readFile(input);
+    ASSERT_EQ(::link(input.c_str(), dir.file("hard.blf").c_str()), 0);
+    ASSERT_EQ(::symlink(input.c_str(), dir.file("soft.blf").c_str()), 0);
+    for (const std::string& output : {input, dir.file("hard.blf"), dir.file("soft.blf"), dir.path() + "/./in.blf"}) {
+        SCOPED_TRACE(output);
+        const auto r = runStrandel({input, output});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Input and output are the same file: " + output + "\n");
+        EXPECT_EQ(readFile(input), before);
+    }
+}
+
+TEST(WriteFailure, IsReportedWithStatusOne) {
+    TempDir dir;
+    const std::string input = smallInput(dir);
+    // Links named by extension let the compressed streams fail on a full device.
+    ASSERT_EQ(::symlink("/dev/full", dir.file("full.pcapng.gz").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/full", dir.file("full.pcapng.zst").c_str()), 0);
+    for (const std::string& output : {std::string("/dev/full"), dir.file("full.pcapng.gz"), dir.file("full.pcapng.zst")}) {
+        SCOPED_TRACE(output);
+        const auto r = runStrandel({input, output});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_NE(r.err.find("Error writing: " + output + "\n"), std::string::npos) << r.err;
+    }
+    struct stat st;
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// A small conversion byte for byte: section header, one interface
+// description block and the packets; an object of an unknown time unit
+// leaves nothing but its message.
+TEST(Output, IsExactlyTheExpectedBlocks) {
+    TempDir dir;
+    const std::string input = dir.file("in.blf");
+    std::vector<std::unique_ptr<blf::ObjectHeaderBase>> objects;
+    objects.push_back(canMessage(1, 0x123, 1000));
+    auto unknownUnit = canMessage(2, 0x456, 2000);
+    unknownUnit->timestampFlags = 3;
+    objects.push_back(std::move(unknownUnit));
+    auto error = std::make_unique<blf::CanErrorFrameExt>();
+    error->channel = 1;
+    error->timestamp = 3000;
+    objects.push_back(std::move(error));
+    writeBlf(input, std::move(objects));
+
+    const std::string output = dir.file("out.pcapng");
+    const auto r = runStrandel({input, output});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "ERROR: The timestamp format is unknown (not 10us nor ns)!\n");
+    EXPECT_EQ(r.out, "");
+
+    // Packet times: 2024-06-12 08:30:15.250 UTC plus 1000 ns is
+    // 1718181015250001000 ns = 0x17D83487 B1CBDC68, plus 3000 ns 0x17D83487 B1CBE438.
+    const std::string expected =
+        // section header block, version 1.0, unknown section length
+        "0a0d0d0a 1c000000 4d3c2b1a 0100 0000 ffffffffffffffff 1c000000"
+        // interface description block: SocketCAN, snap length 0, if_tsresol 9, if_name "1", if_description "1"
+        "01000000 30000000 e300 0000 00000000 0900 0100 09000000 0200 0200 31000000 0300 0200 31000000 00000000"
+        " 30000000"
+        // packet: 00000123 02 00 0000 aa bb, padding, epb_flags 1 (inbound)
+        "06000000 38000000 00000000 8734d817 68dccbb1 0a000000 0a000000 0000012302000000aabb 0000"
+        " 0200 0400 01000000 00000000 38000000"
+        // error frame: 20000000 08 000000 and eight zero bytes, no options
+        "06000000 30000000 00000000 8734d817 38e4cbb1 10000000 10000000 2000000008000000 0000000000000000"
+        " 30000000";
+    EXPECT_EQ(test_support::toHex(readFile(output)), test_support::toHex(test_support::fromHex(expected)));
+}
+
+TEST(Output, OfAFileWithoutFramesIsTheSectionHeaderAlone) {
+    TempDir dir;
+    const std::string section = "0a0d0d0a1c0000004d3c2b1a01000000ffffffffffffffff1c000000";
+    const std::string empty = dir.file("empty.blf");
+    writeBlf(empty, {});
+    std::vector<std::unique_ptr<blf::ObjectHeaderBase>> unconverted;
+    unconverted.push_back(std::make_unique<blf::CanOverloadFrame>());
+    const std::string others = dir.file("others.blf");
+    writeBlf(others, std::move(unconverted));
+    // Object types without a class, or with one that is not converted.
+    const std::string unknown = dir.file("unknown.blf");
+    blf_test::Bytes stream = blf_test::rawObject(13, 40, blf_test::Bytes(8, 0));
+    const blf_test::Bytes big = blf_test::rawObject(200, 48, blf_test::Bytes(16, 1));
+    stream.insert(stream.end(), big.begin(), big.end());
+    test_support::writeFile(unknown, blf_test::blfFile(stream));
+    for (const std::string& input : {empty, others, unknown}) {
+        SCOPED_TRACE(input);
+        const auto r = runStrandel({input, dir.file("out.pcapng")});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.err, "");
+        EXPECT_EQ(test_support::toHex(readFile(dir.file("out.pcapng"))), section);
+    }
+}
+
+// Damage ends the input where it is met: what lies before is converted, the
+// run ends normally and quietly.
+struct DamageCase {
+    const char* name;
+    std::function<blf_test::Bytes(const blf_test::Bytes& stream)> file;
+    size_t packets;
+};
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedInput : public ::testing::TestWithParam<DamageCase> {};
+
+constexpr size_t objectBytes = 48;  // one CanMessage
+constexpr size_t containerPayload = 5 * objectBytes;
+
+blf_test::Bytes tenMessages() {
+    blf_test::Bytes stream;
+    for (uint32_t i = 0; i < 10; ++i) {
+        const blf_test::Bytes m = blf_test::bytesOf(*canMessage(1, i, i * 1000));
+        stream.insert(stream.end(), m.begin(), m.end());
+    }
+    return stream;
+}
+
+TEST_P(DamagedInput, ConvertsWhatLiesBeforeTheDamage) {
+    TempDir dir;
+    const std::string input = dir.file("in.blf");
+    test_support::writeFile(input, GetParam().file(tenMessages()));
+    const auto r = runStrandel({input, dir.file("out.pcapng")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const auto packets = pcapng_test::readPackets(dir.file("out.pcapng"));
+    ASSERT_EQ(packets.size(), GetParam().packets);
+    for (size_t i = 0; i < packets.size(); ++i) EXPECT_EQ(packets[i].data[3], i);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedInput,
+    ::testing::Values(
+        DamageCase{"Intact", [](const blf_test::Bytes& s) { return blf_test::blfFile(s, containerPayload); }, 10},
+        DamageCase{"CutInSecondContainer",
+                   [](const blf_test::Bytes& s) {
+                       blf_test::Bytes f = blf_test::blfFile(s, containerPayload);
+                       f.resize(144 + (32 + containerPayload) + 40);
+                       return f;
+                   },
+                   5},
+        DamageCase{"ObjectSignatureBroken",
+                   [](const blf_test::Bytes& s) {
+                       blf_test::Bytes damaged = s;
+                       damaged[7 * objectBytes] = 'X';
+                       return blf_test::blfFile(damaged, containerPayload);
+                   },
+                   7},
+        DamageCase{"ContainerNotInflatable",
+                   [](const blf_test::Bytes& s) {
+                       blf_test::Bytes f = blf_test::fileHeader();
+                       const blf_test::Bytes first(s.begin(), s.begin() + containerPayload);
+                       const blf_test::Bytes good = blf_test::container(first, 2);
+                       blf_test::Bytes bad = blf_test::container(blf_test::Bytes(s.begin() + containerPayload, s.end()), 2);
+                       for (size_t i = 32; i < bad.size(); ++i) bad[i] ^= 0x5A;
+                       f.insert(f.end(), good.begin(), good.end());
+                       f.insert(f.end(), bad.begin(), bad.end());
+                       return f;
+                   },
+                   5},
+        DamageCase{"HeaderOnly", [](const blf_test::Bytes&) { return blf_test::fileHeader(); }, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Length fields and data beyond what a SocketCAN frame holds, straight from
+// the file's bytes: packets are cut to 64 data bytes with a length byte to
+// match.
+TEST(OversizedFrames, AreCutToTheFrameSize) {
+    TempDir dir;
+    blf_test::Bytes stream;
+    // CanMessage with dlc 255.
+    blf_test::Bytes classic = blf_test::bytesOf(*canMessage(1, 0x123, 0));
+    classic[32 + 3] = 255;
+    stream.insert(stream.end(), classic.begin(), classic.end());
+    // CanFdMessage64 with 255 data bytes.
+    blf::CanFdMessage64 fd;
+    fd.channel = 2;
+    fd.data.assign(255, 0xEE);
+    const blf_test::Bytes fdBytes = blf_test::bytesOf(fd);
+    stream.insert(stream.end(), fdBytes.begin(), fdBytes.end());
+    const std::string input = dir.file("in.blf");
+    test_support::writeFile(input, blf_test::blfFile(stream));
+
+    const auto r = runStrandel({input, dir.file("out.pcapng")});
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+    const auto packets = pcapng_test::readPackets(dir.file("out.pcapng"));
+    ASSERT_EQ(packets.size(), 2u);
+    for (const auto& p : packets) {
+        ASSERT_EQ(p.data.size(), 72u);
+        EXPECT_EQ(p.data[4], 64);
+    }
+    EXPECT_EQ(packets[1].data[71], 0xEE);
+}
+
+// The start date is local time of the host's zone, with that zone's daylight
+// saving on that date.
+struct ZoneCase {
+    const char* name;
+    const char* zone;
+    blf::CalendarTime start;
+    int64_t seconds;
+};
+
+void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+
+class TimeZone : public ::testing::TestWithParam<ZoneCase> {};
+
+TEST_P(TimeZone, DecidesTheStartInstant) {
+    TempDir dir;
+    const std::string input = dir.file("in.blf");
+    std::vector<std::unique_ptr<blf::ObjectHeaderBase>> objects;
+    objects.push_back(canMessage(1, 1, 5));
+    writeBlf(input, std::move(objects), GetParam().start);
+    const auto r = runStrandel({input, dir.file("out.pcapng")}, {std::string("TZ=") + GetParam().zone});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto packets = pcapng_test::readPackets(dir.file("out.pcapng"));
+    ASSERT_EQ(packets.size(), 1u);
+    EXPECT_EQ(packets[0].seconds, GetParam().seconds);
+    EXPECT_EQ(packets[0].nanoseconds, 250000005);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, TimeZone,
+    ::testing::Values(ZoneCase{"SummerInUtc", "UTC", {2024, 6, 3, 12, 8, 30, 15, 250}, 1718181015},
+                      ZoneCase{"SummerInBerlin", "Europe/Berlin", {2024, 6, 3, 12, 8, 30, 15, 250}, 1718173815},
+                      ZoneCase{"WinterInUtc", "UTC", {2023, 11, 2, 14, 22, 13, 20, 250}, 1700000000},
+                      ZoneCase{"WinterInBerlin", "Europe/Berlin", {2023, 11, 2, 14, 22, 13, 20, 250}, 1699996400}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
