@@ -1,6 +1,8 @@
 #include "blf/ObjectHeaderBase.h"
 
+#include <algorithm>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "blf/Exception.h"
@@ -24,6 +26,37 @@ std::vector<uint8_t>& scratch() {
 
 void releaseIfLarge(std::vector<uint8_t>& buffer) {
     if (buffer.capacity() > KeptScratch) std::vector<uint8_t>().swap(buffer);
+}
+
+// The bytes of the object being read. Unlike a vector it does not clear
+// what it is about to be filled with.
+class ReadBlock {
+public:
+    uint8_t* data() { return bytes.get(); }
+    size_t size() const { return used; }
+    void resize(size_t size) {
+        if (size > capacity) {
+            const size_t grown = std::max(size, 2 * capacity);
+            std::unique_ptr<uint8_t[]> larger(new uint8_t[grown]);
+            if (used) std::memcpy(larger.get(), bytes.get(), used);
+            bytes = std::move(larger);
+            capacity = grown;
+        }
+        used = size;
+    }
+    void releaseIfLarge() {
+        if (capacity > KeptScratch) *this = ReadBlock();
+    }
+
+private:
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t capacity = 0;
+    size_t used = 0;
+};
+
+ReadBlock& readBlock() {
+    thread_local ReadBlock block;
+    return block;
 }
 
 }  // namespace
@@ -54,29 +87,31 @@ void ObjectHeaderBase::read(AbstractFile& is) {
 }
 
 bool ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is) {
-    FieldReader head(baseHeader, BaseHeaderSize);
-    ObjectHeaderBase::serialize(head);
+    uint32_t stated;
+    std::memcpy(&signature, baseHeader, sizeof signature);
+    std::memcpy(&stated, baseHeader + 8, sizeof stated);
     if (signature != Signature)
         throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
-    if (objectSize < calculateHeaderSize())
+    if (stated < calculateHeaderSize())
         throw Exception("ObjectHeaderBase::read(): Object size is smaller than the object's header.");
 
-    std::vector<uint8_t>& block = scratch();
-    block.assign(baseHeader, baseHeader + BaseHeaderSize);
-    while (block.size() < objectSize) {
+    ReadBlock& block = readBlock();
+    block.resize(BaseHeaderSize);
+    std::memcpy(block.data(), baseHeader, BaseHeaderSize);
+    while (block.size() < stated) {
         const size_t have = block.size();
-        const size_t slice = std::min<size_t>(objectSize - have, ReadSlice);
+        const size_t slice = std::min<size_t>(stated - have, ReadSlice);
         block.resize(have + slice);
         const auto got = is.readCounted(reinterpret_cast<char*>(block.data() + have), static_cast<std::streamsize>(slice));
         if (static_cast<size_t>(got) < slice) {
-            releaseIfLarge(block);
+            block.releaseIfLarge();
             return false;  // cut short; the stream's state tells the same
         }
     }
 
     FieldReader fields(block.data(), block.size());
     serialize(fields);
-    releaseIfLarge(block);
+    block.releaseIfLarge();
     if (padded() && objectSize % 4) is.seekg(objectSize % 4, std::ios_base::cur);
     return true;
 }
