@@ -1,0 +1,48 @@
+// A forward-only, buffered writer of little-endian fields.
+//
+// After the first failed write the writer drops everything further and
+// reports failed(), so the caller can stop at the next block.
+#pragma once
+
+#include "files.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace scrivel::lib {
+
+class ByteWriter {
+public:
+    static constexpr std::size_t buffer_size = 8192;
+
+    explicit ByteWriter(File& file);
+
+    void u8(std::uint8_t v) {
+        if (used_ == buffer_.size()) drain();
+        buffer_[used_++] = v;
+    }
+    void u16(std::uint16_t v) {
+        u8(static_cast<std::uint8_t>(v));
+        u8(static_cast<std::uint8_t>(v >> 8));
+    }
+    void u32(std::uint32_t v) {
+        u16(static_cast<std::uint16_t>(v));
+        u16(static_cast<std::uint16_t>(v >> 16));
+    }
+    void bytes(const std::uint8_t* data, std::size_t size);
+
+    // Hands the buffered bytes to the file; false when any write has failed.
+    bool flush();
+    bool failed() const { return failed_; }
+
+private:
+    void drain();
+
+    File& file_;
+    std::vector<std::uint8_t> buffer_;
+    std::size_t used_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace scrivel::lib

@@ -1,0 +1,21 @@
+#include "hex.h"
+
+namespace scrivel::hex {
+
+bool decode_pairs(std::string_view text, std::vector<std::uint8_t>& out) {
+    if (text.size() % 2 != 0) return false;
+    const std::size_t start = out.size();
+    out.reserve(start + text.size() / 2);
+    for (std::size_t i = 0; i < text.size(); i += 2) {
+        const int high = digit_value(text[i]);
+        const int low = digit_value(text[i + 1]);
+        if (high < 0 || low < 0) {
+            out.resize(start);
+            return false;
+        }
+        out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+    }
+    return true;
+}
+
+}  // namespace scrivel::hex
