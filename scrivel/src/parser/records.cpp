@@ -1,3 +1,4 @@
+// Comparisons and diagnostic text forms of the parser records.
 #include "records.h"
 
 #include <ostream>
@@ -11,6 +12,25 @@ bool operator==(const Frame& a, const Frame& b) {
 
 bool operator==(const Interface& a, const Interface& b) {
     return a.name == b.name && a.id == b.id && a.link_type == b.link_type;
+}
+
+std::ostream& operator<<(std::ostream& out, const TimeNumber& time) {
+    out << "TimeNumber { ";
+    if (time.negative) out << '-';
+    switch (time.kind) {
+        case TimeNumber::Kind::not_a_number: out << "nan"; break;
+        case TimeNumber::Kind::infinity: out << "inf"; break;
+        case TimeNumber::Kind::finite:
+            if (time.too_large) {
+                out << ">= 2^64";
+            } else {
+                out << time.whole_microseconds;
+                if (time.below_microsecond) out << '+';
+            }
+            out << " us";
+            break;
+    }
+    return out << " }";
 }
 
 std::ostream& operator<<(std::ostream& out, LinkTypes link_type) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ostream>
 
 namespace scrivel::parser {
 
@@ -94,25 +93,6 @@ std::uint64_t TimeNumber::epoch_microseconds(std::int64_t start_seconds) const {
 bool operator==(const TimeNumber& a, const TimeNumber& b) {
     return a.kind == b.kind && a.negative == b.negative && a.whole_microseconds == b.whole_microseconds &&
            a.too_large == b.too_large && a.below_microsecond == b.below_microsecond;
-}
-
-std::ostream& operator<<(std::ostream& out, const TimeNumber& time) {
-    out << "TimeNumber { ";
-    if (time.negative) out << '-';
-    switch (time.kind) {
-        case TimeNumber::Kind::not_a_number: out << "nan"; break;
-        case TimeNumber::Kind::infinity: out << "inf"; break;
-        case TimeNumber::Kind::finite:
-            if (time.too_large) {
-                out << ">= 2^64";
-            } else {
-                out << time.whole_microseconds;
-                if (time.below_microsecond) out << '+';
-            }
-            out << " us";
-            break;
-    }
-    return out << " }";
 }
 
 }  // namespace scrivel::parser

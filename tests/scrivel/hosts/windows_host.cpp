@@ -1,5 +1,5 @@
 // Loads scrivel.dll at run time, as an outside Windows host does, and
-// converts one file: scrivel_host.exe <dll> <input> <output>. The arguments
+// converts one file: windows_host.exe <dll> <input> <output>. The arguments
 // arrive as UTF-16 and go to from_asc as UTF-8; "--null" in place of a path
 // passes a null pointer.
 #include "scrivel.h"
@@ -23,7 +23,7 @@ std::string utf8(const wchar_t* wide) {
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: scrivel_host.exe <dll> <input> <output>\n");
+        std::fprintf(stderr, "usage: windows_host.exe <dll> <input> <output>\n");
         return 2;
     }
     HMODULE library = LoadLibraryW(argv[1]);
