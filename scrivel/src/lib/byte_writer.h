@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace scrivel::lib {
@@ -18,18 +19,9 @@ public:
 
     explicit ByteWriter(File& file);
 
-    void u8(std::uint8_t v) {
-        if (used_ == buffer_.size()) drain();
-        buffer_[used_++] = v;
-    }
-    void u16(std::uint16_t v) {
-        u8(static_cast<std::uint8_t>(v));
-        u8(static_cast<std::uint8_t>(v >> 8));
-    }
-    void u32(std::uint32_t v) {
-        u16(static_cast<std::uint16_t>(v));
-        u16(static_cast<std::uint16_t>(v >> 16));
-    }
+    void u8(std::uint8_t v) { little_endian(v, 1); }
+    void u16(std::uint16_t v) { little_endian(v, 2); }
+    void u32(std::uint32_t v) { little_endian(v, 4); }
     void bytes(const std::uint8_t* data, std::size_t size);
 
     // Hands the buffered bytes to the file; false when any write has failed.
@@ -37,6 +29,13 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    void little_endian(std::uint32_t v, std::size_t size) {
+        if (buffer_.size() - used_ < size) drain();
+        const std::uint8_t bytes[4] = {static_cast<std::uint8_t>(v), static_cast<std::uint8_t>(v >> 8),
+                                       static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 24)};
+        std::memcpy(buffer_.data() + used_, bytes, size);
+        used_ += size;
+    }
     void drain();
 
     File& file_;

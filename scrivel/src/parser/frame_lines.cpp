@@ -4,6 +4,8 @@
 #include "hex.h"
 #include "primitives.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace scrivel::parser {
@@ -51,6 +53,15 @@ Parsed<Unit> read_hex_field(std::string_view text) {
     return s.finish(Unit{});
 }
 
+// A zeroed header with room behind it for a payload of count bytes, as far as
+// the text can hold them (a blank and a digit each at least).
+std::vector<std::uint8_t> new_packet(std::size_t header_size, std::uint32_t count, std::string_view text) {
+    std::vector<std::uint8_t> packet;
+    packet.reserve(header_size + std::min<std::size_t>(count, text.size() / 2));
+    packet.resize(header_size);
+    return packet;
+}
+
 // The frame of a line read in full up to rest.
 Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text, bool rx,
                            std::vector<std::uint8_t> packet, LinkTypes link_type) {
@@ -96,7 +107,7 @@ Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
     const std::uint8_t dlc = s.take(dec_u8);
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet(can_header_size);
+    std::vector<std::uint8_t> packet = new_packet(can_header_size, dlc, s.rest());
     s.take(payload(dlc, packet));
     if (!s.ok()) return s.finish(Frame{});
     if (!encode_can(packet, id, extended, dlc)) return no_match<Frame>();
@@ -125,7 +136,7 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     if (length > max_data) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet(can_header_size);
+    std::vector<std::uint8_t> packet = new_packet(can_header_size, length, s.rest());
     s.take(payload(length, packet));
     if (!s.ok()) return s.finish(Frame{});
     if (!encode_canfd(packet, id, extended, brs != 0, esi != 0)) return no_match<Frame>();
@@ -157,7 +168,7 @@ Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
     if (id > max_id || dlc > max_dlc) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet(lin_header_size);
+    std::vector<std::uint8_t> packet = new_packet(lin_header_size, dlc, s.rest());
     s.take(payload(dlc, packet));
     s.take(blanks1);
     const std::uint8_t checksum = s.take(lin_checksum);
@@ -210,7 +221,7 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     if (header.frame_id > max_frame_id || header.payload_length > max_payload || header.cycle > max_cycle) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet(flexray_header_size);
+    std::vector<std::uint8_t> packet = new_packet(flexray_header_size, header.payload_length, s.rest());
     s.take(payload(header.payload_length, packet));
     flexray_trailer(s);
     if (!s.ok()) return s.finish(Frame{});
@@ -218,15 +229,31 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(s.rest(), time, bus, rx, std::move(packet), LinkTypes::Flexray);
 }
 
-constexpr FrameBody frame_kinds[] = {eth_body, can_body, canfd_body, lin_body, flexray_body};
+// The kinds in the order they are tried, each with the characters its first
+// element can begin with; a kind that cannot match is passed over unasked.
+struct FrameKind {
+    std::string_view first_characters;
+    FrameBody body;
+};
+
+constexpr FrameKind frame_kinds[] = {
+    {"Ee", eth_body},
+    {"0123456789", can_body},
+    {"Cc", canfd_body},
+    {"Ll", lin_body},
+    {"Ff", flexray_body},
+};
 
 }  // namespace
 
 Parsed<Frame> frame_line(std::string_view line) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
-    for (const FrameBody body : frame_kinds) {
-        auto frame = body(start.value, start.rest);
+    if (start.rest.empty()) return no_match<Frame>();
+    const char first = start.rest.front();
+    for (const FrameKind& kind : frame_kinds) {
+        if (kind.first_characters.find(first) == std::string_view::npos) continue;
+        auto frame = kind.body(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();

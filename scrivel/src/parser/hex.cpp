@@ -5,7 +5,8 @@ namespace scrivel::hex {
 bool decode_pairs(std::string_view text, std::vector<std::uint8_t>& out) {
     if (text.size() % 2 != 0) return false;
     const std::size_t start = out.size();
-    out.reserve(start + text.size() / 2);
+    out.resize(start + text.size() / 2);
+    std::uint8_t* const bytes = out.data() + start;
     for (std::size_t i = 0; i < text.size(); i += 2) {
         const int high = digit_value(text[i]);
         const int low = digit_value(text[i + 1]);
@@ -13,7 +14,7 @@ bool decode_pairs(std::string_view text, std::vector<std::uint8_t>& out) {
             out.resize(start);
             return false;
         }
-        out.push_back(static_cast<std::uint8_t>(high << 4 | low));
+        bytes[i / 2] = static_cast<std::uint8_t>(high << 4 | low);
     }
     return true;
 }

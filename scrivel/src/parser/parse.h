@@ -106,20 +106,4 @@ auto first_of(First first, Second second) {
     };
 }
 
-// Counted repetition: the parser exactly count times in a row, each value
-// appended to out. Storage grows with the items actually read, never ahead of
-// them from the count, so a large count on a short line costs nothing.
-template <class Parser, class Container>
-auto repeat_into(std::uint32_t count, Parser parser, Container& out) {
-    return [count, parser, &out](std::string_view text) -> Parsed<Unit> {
-        for (std::uint32_t i = 0; i < count; ++i) {
-            auto item = parser(text);
-            if (!item) return {item.outcome, {}, Unit{}};
-            out.push_back(item.value);
-            text = item.rest;
-        }
-        return matched(text, Unit{});
-    };
-}
-
 }  // namespace scrivel::parser

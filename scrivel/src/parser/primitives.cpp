@@ -43,21 +43,22 @@ Parsed<TimeNumber> time_number(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    for (const auto& [word, kind] : {std::pair{std::string_view("nan"), TimeNumber::Kind::not_a_number},
-                                     std::pair{std::string_view("inf"), TimeNumber::Kind::infinity}}) {
-        if (const auto special = keyword(word)(text)) {
+    if (!text.empty() && text::is_letter(text.front())) {
+        const bool nan = text::starts_with_ignoring_case(text, "nan");
+        if (nan || text::starts_with_ignoring_case(text, "inf")) {
             TimeNumber t;
-            t.kind = kind;
+            t.kind = nan ? TimeNumber::Kind::not_a_number : TimeNumber::Kind::infinity;
             t.negative = negative;
-            return matched(special.rest, t);
+            return matched(text.substr(3), t);
         }
+        return no_match<TimeNumber>();
     }
 
-    const std::string_view integer = detail::run(text, detail::decimal_digit);
+    const std::string_view integer = detail::run(text, detail::DecimalDigit{});
     std::string_view rest = text.substr(integer.size());
     std::string_view fraction;
     if (!rest.empty() && rest.front() == '.') {
-        fraction = detail::run(rest.substr(1), detail::decimal_digit);
+        fraction = detail::run(rest.substr(1), detail::DecimalDigit{});
         if (integer.empty() && fraction.empty()) return no_match<TimeNumber>();
         rest.remove_prefix(1 + fraction.size());
     } else if (integer.empty()) {

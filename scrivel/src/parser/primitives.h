@@ -5,18 +5,36 @@
 // failure: such a line cannot be represented and is no line of any kind.
 #pragma once
 
+#include "hex.h"
 #include "parse.h"
 #include "text.h"
 #include "time_number.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string_view>
 #include <vector>
 
 namespace scrivel::parser {
 
 namespace detail {
+
+struct DecimalDigit {
+    bool operator()(char c) const { return text::is_digit(c); }
+};
+struct HexDigit {
+    bool operator()(char c) const { return hex::digit_value(c) >= 0; }
+};
+struct Letter {
+    bool operator()(char c) const { return text::is_letter(c); }
+};
+struct Blank {
+    bool operator()(char c) const { return text::is_blank(c); }
+};
+struct NonBlank {
+    bool operator()(char c) const { return !text::is_blank(c); }
+};
 
 // The longest prefix of text whose characters all satisfy accept.
 template <class Accept>
@@ -33,32 +51,34 @@ Parsed<std::string_view> non_empty_run(std::string_view text, Accept accept) {
     return matched(text.substr(taken.size()), taken);
 }
 
-template <class Number>
-Parsed<Number> number(std::string_view text, bool (*is_digit)(char), int base) {
-    const std::string_view taken = run(text, is_digit);
-    if (taken.empty()) return no_match<Number>();
-    Number value{};
-    const auto [end, error] = std::from_chars(taken.data(), taken.data() + taken.size(), value, base);
-    if (error != std::errc() || end != taken.data() + taken.size()) return failure<Number>();
-    return matched(text.substr(taken.size()), value);
+// A run of digits of the base read as a Number; a failure when the value
+// does not fit. The whole run is read either way, leading zeros included.
+template <class Number, unsigned Base>
+Parsed<Number> number(std::string_view text) {
+    constexpr std::uint64_t largest = std::numeric_limits<Number>::max();
+    std::uint64_t value = 0;
+    std::size_t n = 0;
+    for (; n < text.size(); ++n) {
+        const int digit = Base == 16 ? hex::digit_value(text[n]) : text::is_digit(text[n]) ? text[n] - '0' : -1;
+        if (digit < 0) break;
+        // Past the largest value the number stays just above it, so it cannot wrap.
+        value = std::min(value * Base + static_cast<unsigned>(digit), largest + 1);
+    }
+    if (n == 0) return no_match<Number>();
+    if (value > largest) return failure<Number>();
+    return matched(text.substr(n), static_cast<Number>(value));
 }
-
-inline bool decimal_digit(char c) { return text::is_digit(c); }
-inline bool hex_digit(char c) { return text::is_hex_digit(c); }
-inline bool letter(char c) { return text::is_letter(c); }
-inline bool blank(char c) { return text::is_blank(c); }
-inline bool non_blank(char c) { return !text::is_blank(c); }
 
 }  // namespace detail
 
 // Zero or more blanks.
 inline Parsed<Unit> blanks(std::string_view text) {
-    return matched(text.substr(detail::run(text, detail::blank).size()), Unit{});
+    return matched(text.substr(detail::run(text, detail::Blank{}).size()), Unit{});
 }
 
 // One or more blanks.
 inline Parsed<Unit> blanks1(std::string_view text) {
-    const std::size_t n = detail::run(text, detail::blank).size();
+    const std::size_t n = detail::run(text, detail::Blank{}).size();
     if (n == 0) return no_match<Unit>();
     return matched(text.substr(n), Unit{});
 }
@@ -80,29 +100,29 @@ inline auto exact(char c) {
 }
 
 inline Parsed<std::string_view> digits(std::string_view text) {
-    return detail::non_empty_run(text, detail::decimal_digit);
+    return detail::non_empty_run(text, detail::DecimalDigit{});
 }
 inline Parsed<std::string_view> hex_digits(std::string_view text) {
-    return detail::non_empty_run(text, detail::hex_digit);
+    return detail::non_empty_run(text, detail::HexDigit{});
 }
 inline Parsed<std::string_view> letters(std::string_view text) {
-    return detail::non_empty_run(text, detail::letter);
+    return detail::non_empty_run(text, detail::Letter{});
 }
 inline Parsed<std::string_view> non_blanks(std::string_view text) {
-    return detail::non_empty_run(text, detail::non_blank);
+    return detail::non_empty_run(text, detail::NonBlank{});
 }
 
 inline Parsed<std::uint8_t> dec_u8(std::string_view text) {
-    return detail::number<std::uint8_t>(text, detail::decimal_digit, 10);
+    return detail::number<std::uint8_t, 10>(text);
 }
 inline Parsed<std::uint32_t> dec_u32(std::string_view text) {
-    return detail::number<std::uint32_t>(text, detail::decimal_digit, 10);
+    return detail::number<std::uint32_t, 10>(text);
 }
 inline Parsed<std::uint8_t> hex_u8(std::string_view text) {
-    return detail::number<std::uint8_t>(text, detail::hex_digit, 16);
+    return detail::number<std::uint8_t, 16>(text);
 }
 inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
-    return detail::number<std::uint32_t>(text, detail::hex_digit, 16);
+    return detail::number<std::uint32_t, 16>(text);
 }
 
 // One payload byte: blanks+ and a hexadecimal number of 8 bits.
@@ -112,16 +132,44 @@ inline Parsed<std::uint8_t> data_byte(std::string_view text) {
     return hex_u8(gap.rest);
 }
 
-// A payload of count bytes, appended to out.
+// A payload: count data bytes in a row, appended to out. A count beyond what
+// the text can hold (each byte takes a blank and a digit at least) cannot
+// match, so storage follows the text, never the count alone.
 inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
-    return repeat_into(count, data_byte, out);
+    return [count, &out](std::string_view text) -> Parsed<Unit> {
+        if (count > text.size() / 2) return no_match<Unit>();
+        const std::size_t start = out.size();
+        out.resize(start + count);
+        std::uint8_t* const bytes = out.data() + start;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            // Nearly always one blank and two digits, the bulk of a trace:
+            // that form is read directly.
+            if (text.size() >= 3 && text[0] == ' ') {
+                const int high = hex::digit_value(text[1]);
+                const int low = hex::digit_value(text[2]);
+                if (high >= 0 && low >= 0 && (text.size() == 3 || hex::digit_value(text[3]) < 0)) {
+                    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+                    text.remove_prefix(3);
+                    continue;
+                }
+            }
+            const auto item = data_byte(text);
+            if (!item) {
+                out.resize(start);
+                return {item.outcome, {}, Unit{}};
+            }
+            bytes[i] = item.value;
+            text = item.rest;
+        }
+        return matched(text, Unit{});
+    };
 }
 
 // A name that begins with a letter: a letter run and any non-blank run behind it.
 inline Parsed<std::string_view> symbol_name(std::string_view text) {
     const auto head = letters(text);
     if (!head) return head;
-    const std::size_t tail = detail::run(head.rest, detail::non_blank).size();
+    const std::size_t tail = detail::run(head.rest, detail::NonBlank{}).size();
     return matched(head.rest.substr(tail), text.substr(0, head.value.size() + tail));
 }
 

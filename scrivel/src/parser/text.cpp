@@ -11,14 +11,6 @@ std::string to_lower(std::string_view s) {
     return out;
 }
 
-bool starts_with_ignoring_case(std::string_view text, std::string_view word) {
-    if (text.size() < word.size()) return false;
-    for (std::size_t i = 0; i < word.size(); ++i) {
-        if (to_lower(text[i]) != to_lower(word[i])) return false;
-    }
-    return true;
-}
-
 namespace {
 
 bool is_continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
@@ -52,12 +44,12 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
 bool is_valid_utf8(std::string_view s) {
     std::size_t i = 0;
     while (i < s.size()) {
-        // Most trace lines are pure ASCII: step over eight such bytes at a time.
-        if (s.size() - i >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, s.data() + i, 8);
-            if ((word & 0x8080808080808080ull) == 0) {
-                i += 8;
+        // Most trace lines are pure ASCII: step over sixteen such bytes at a time.
+        if (s.size() - i >= 16) {
+            std::uint64_t words[2];
+            std::memcpy(words, s.data() + i, 16);
+            if (((words[0] | words[1]) & 0x8080808080808080ull) == 0) {
+                i += 16;
                 continue;
             }
         }

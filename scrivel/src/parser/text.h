@@ -18,7 +18,13 @@ constexpr char to_lower(char c) { return is_upper(c) ? static_cast<char>(c - 'A'
 std::string to_lower(std::string_view s);
 
 // Whether text begins with word, letters compared by their ASCII lower-case forms.
-bool starts_with_ignoring_case(std::string_view text, std::string_view word);
+inline bool starts_with_ignoring_case(std::string_view text, std::string_view word) {
+    if (text.size() < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (to_lower(text[i]) != to_lower(word[i])) return false;
+    }
+    return true;
+}
 
 // Well-formed UTF-8: no stray continuation bytes, overlong forms, surrogates
 // or code points above U+10FFFF.

@@ -24,6 +24,20 @@ TimeNumber TimeNumber::from_decimal(bool negative, std::string_view integer_digi
     TimeNumber t;
     t.negative = negative;
 
+    // The usual form, seconds with up to six decimals, needs no more than this.
+    if (exponent == 0 && integer_digits.size() <= 12 && fraction_digits.size() <= 6) {
+        std::uint64_t us = 0;
+        for (const char c : integer_digits) us = us * 10 + static_cast<unsigned>(c - '0');
+        std::size_t places = 0;
+        for (const char c : fraction_digits) {
+            us = us * 10 + static_cast<unsigned>(c - '0');
+            ++places;
+        }
+        for (; places < 6; ++places) us *= 10;
+        t.whole_microseconds = us;
+        return t;
+    }
+
     const std::size_t total = integer_digits.size() + fraction_digits.size();
     const auto digit_at = [&](std::size_t i) -> unsigned {
         const char c = i < integer_digits.size() ? integer_digits[i] : fraction_digits[i - integer_digits.size()];
