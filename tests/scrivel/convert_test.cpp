@@ -172,6 +172,22 @@ TEST(Convert, CrLfLinesReadLikeLfLines) {
     EXPECT_EQ(toHex(convert_text(mixed_trace.substr(0, mixed_trace.size() - 1))), toHex(expected));
 }
 
+TEST(Convert, LinesAcrossReadBuffersReadWhole) {
+    // Enough lines, of lengths that shift against any buffer size, that lines
+    // and line ends are split between reads at many places.
+    std::string lf;
+    std::string crlf;
+    for (int i = 0; i < 20000; ++i) {
+        std::string line = " " + std::to_string(i) + " 1 " + std::to_string(i % 2048) + " Rx d " + std::to_string(i % 9);
+        for (int b = 0; b < i % 9; ++b) line += " " + std::to_string(10 + b);
+        lf += line + "\n";
+        crlf += line + "\r\n";
+    }
+    const auto expected = convert_text(lf);
+    EXPECT_EQ(read_pcapng(expected).packets.size(), 20000u);
+    EXPECT_EQ(toHex(convert_text(crlf)), toHex(expected));
+}
+
 TEST(Convert, UnrecognisedLinesAreIgnored) {
     const char* const noise[] = {
         "",

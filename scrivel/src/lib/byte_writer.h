@@ -15,7 +15,8 @@ namespace scrivel::lib {
 
 class ByteWriter {
 public:
-    static constexpr std::size_t buffer_size = 8192;
+    // Large enough that system calls cost little beside the parsing.
+    static constexpr std::size_t buffer_size = 64 * 1024;
 
     explicit ByteWriter(File& file);
 

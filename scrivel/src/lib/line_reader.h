@@ -17,7 +17,8 @@ namespace scrivel::lib {
 
 class LineReader {
 public:
-    static constexpr std::size_t buffer_size = 8192;
+    // Large enough that system calls cost little beside the parsing.
+    static constexpr std::size_t buffer_size = 64 * 1024;
     // Far above the longest line any frame kind can have, far below what a
     // host would miss.
     static constexpr std::size_t max_line_size = 1 << 20;
