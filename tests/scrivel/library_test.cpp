@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -67,6 +68,45 @@ TEST_F(LinuxHost, NullPathsAndSameFileLeaveFilesAlone) {
     ASSERT_EQ(symlink(input.c_str(), dir_.file("link.asc").c_str()), 0);
     convert(input, dir_.file("link.asc"));
     EXPECT_EQ(text_of(input), " 1 1 1 Rx 0\n");
+}
+
+// The host's peak resident memory in KiB for one conversion.
+long peak_rss_kib(const std::string& input, const std::string& output) {
+    const auto result = test_support::runCommand(
+        {scrivel_test::host_path(), "--report", scrivel_test::library_path(), input, output});
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    for (const std::string& line : test_support::splitLines(result.out)) {
+        if (line.rfind("peak_rss_kib ", 0) == 0) return std::stol(line.substr(13));
+    }
+    ADD_FAILURE() << "no peak_rss_kib in: " << result.out;
+    return 0;
+}
+
+TEST_F(LinuxHost, MemoryStaysBoundedWhateverTheLinesClaim) {
+    const std::string small = dir_.file("small.asc");
+    test_support::writeFile(small, " 1 1 1 Rx 0\n");
+    std::string claims;
+    for (int i = 0; i < 100; ++i) {
+        claims += " 1 CANFD 1 Rx 1 0 0 0 4294967295 00 01\n";
+        claims += " 1 ETH 1 Rx FFFFFFFF:0001\n";
+        claims += " 1 FR RMSG 0 0 1 1 1 1 Rx 0 0 0 0 0 n FFFFFFFF 0 00\n";
+        claims += " 1 1 1 Rx 255 00\n";
+    }
+    // A line far beyond the longest one kept, and no line end at all. It is
+    // written piece by piece: a spawned host starts out with this process's
+    // peak memory, so this process must stay small.
+    const std::string large = dir_.file("large.asc");
+    {
+        std::ofstream out(large, std::ios::binary);
+        out << claims << " 1 1 1 Rx 0";
+        const std::string blanks(1 << 20, ' ');
+        for (int i = 0; i < 64; ++i) out << blanks;
+        ASSERT_TRUE(out.good());
+    }
+
+    const long baseline = peak_rss_kib(small, dir_.file("small.pcapng"));
+    const long peak = peak_rss_kib(large, dir_.file("large.pcapng"));
+    EXPECT_LT(peak - baseline, 16 * 1024) << "baseline " << baseline << " KiB, peak " << peak << " KiB";
 }
 
 }  // namespace

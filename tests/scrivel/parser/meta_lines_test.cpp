@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -49,6 +50,15 @@ TEST(BusLine, NamesCanAndLinChannels) {
         {"CAN Kanal x: X", std::nullopt},
         {"ETH Kanal 1: X", std::nullopt},
     });
+}
+
+TEST(BusLine, NameMustFitTheInterfaceBlock) {
+    const std::string longest(65535, 'n');
+    const auto fits = scrivel::parser::bus_line("CAN Kanal 1: " + longest);
+    ASSERT_TRUE(fits);
+    EXPECT_EQ(fits.value.name, longest);
+    EXPECT_FALSE(scrivel::parser::bus_line("CAN Kanal 1: " + longest + "n"));
+    EXPECT_FALSE(scrivel::parser::bus_line("CAN Kanal " + std::string(65536, '1') + ": X"));
 }
 
 TEST(BusMapping, NamesCanAndLinChannels) {
