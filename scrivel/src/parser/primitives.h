@@ -23,9 +23,6 @@ namespace detail {
 struct DecimalDigit {
     bool operator()(char c) const { return text::is_digit(c); }
 };
-struct HexDigit {
-    bool operator()(char c) const { return hex::digit_value(c) >= 0; }
-};
 struct Letter {
     bool operator()(char c) const { return text::is_letter(c); }
 };
@@ -101,9 +98,6 @@ inline auto exact(char c) {
 
 inline Parsed<std::string_view> digits(std::string_view text) {
     return detail::non_empty_run(text, detail::DecimalDigit{});
-}
-inline Parsed<std::string_view> hex_digits(std::string_view text) {
-    return detail::non_empty_run(text, detail::HexDigit{});
 }
 inline Parsed<std::string_view> letters(std::string_view text) {
     return detail::non_empty_run(text, detail::Letter{});
