@@ -2,8 +2,9 @@
 # Speed of the scrivel library: converts a generated ASC trace of mixed frame
 # lines through libscrivel.so (loaded at run time by the host program) in a
 # Release build, and sets the time beside that of counting the file's lines
-# with wc -l. Prints lines per second, MB/s and the host's peak memory, also
-# for a tenth of the trace: memory must not grow with the file.
+# with wc -l (best of three runs each, the file in the page cache). Prints
+# lines per second, MB/s and the host's peak memory, also for a tenth of the
+# trace: memory must not grow with the file.
 #
 #   bench/scrivel_convert.sh [frame lines]     (default 2000000)
 set -eu
@@ -66,19 +67,25 @@ generate $((lines / 10)) > "$small"
 size=$(wc -c < "$trace")
 cat "$trace" > /dev/null  # into the page cache, for both runs alike
 
-start=$(date +%s.%N)
-counted=$(wc -l < "$trace")
-end=$(date +%s.%N)
-wc_seconds=$(echo "$end $start" | awk '{ print $1 - $2 }')
+# The best of three runs each, so that other load on the machine weighs less.
+wc_seconds=
+seconds=
+for run in 1 2 3; do
+    start=$(date +%s.%N)
+    counted=$(wc -l < "$trace")
+    end=$(date +%s.%N)
+    wc_seconds=$(echo "$end $start ${wc_seconds:-999}" | awk '{ t = $1 - $2; print (t < $3) ? t : $3 }')
 
-report=$("$host" --report "$library" "$trace" "$work/trace.pcapng")
-seconds=$(echo "$report" | awk '$1 == "seconds" { print $2 }')
-rss=$(echo "$report" | awk '$1 == "peak_rss_kib" { print $2 }')
+    report=$("$host" --report "$library" "$trace" "$work/trace.pcapng")
+    s=$(echo "$report" | awk '$1 == "seconds" { print $2 }')
+    seconds=$(echo "$s ${seconds:-999}" | awk '{ print ($1 < $2) ? $1 : $2 }')
+    rss=$(echo "$report" | awk '$1 == "peak_rss_kib" { print $2 }')
+done
 small_rss=$("$host" --report "$library" "$small" "$work/small.pcapng" | awk '$1 == "peak_rss_kib" { print $2 }')
-packets=$(( $(wc -c < "$work/trace.pcapng") ))
+output_size=$(wc -c < "$work/trace.pcapng")
 
 awk -v lines="$counted" -v size="$size" -v s="$seconds" -v w="$wc_seconds" -v rss="$rss" -v small_rss="$small_rss" \
-    -v out="$packets" 'BEGIN {
+    -v out="$output_size" 'BEGIN {
     printf "input:       %d lines, %.1f MB; output %.1f MB\n", lines, size / 1e6, out / 1e6
     printf "wc -l:       %.3f s   %12.0f lines/s   %8.1f MB/s\n", w, lines / w, size / 1e6 / w
     printf "from_asc:    %.3f s   %12.0f lines/s   %8.1f MB/s\n", s, lines / s, size / 1e6 / s

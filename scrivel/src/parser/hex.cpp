@@ -7,14 +7,15 @@ bool decode_pairs(std::string_view text, std::vector<std::uint8_t>& out) {
     const std::size_t start = out.size();
     out.resize(start + text.size() / 2);
     std::uint8_t* const bytes = out.data() + start;
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        const int high = digit_value(text[i]);
-        const int low = digit_value(text[i + 1]);
-        if (high < 0 || low < 0) {
+    const char* const digits = text.data();
+    for (std::size_t i = 0; i < text.size() / 2; ++i) {
+        const int high = digit_value(digits[2 * i]);
+        const int low = digit_value(digits[2 * i + 1]);
+        if ((high | low) < 0) {
             out.resize(start);
             return false;
         }
-        bytes[i / 2] = static_cast<std::uint8_t>(high << 4 | low);
+        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
     }
     return true;
 }

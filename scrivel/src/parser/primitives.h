@@ -135,27 +135,29 @@ inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
         const std::size_t start = out.size();
         out.resize(start + count);
         std::uint8_t* const bytes = out.data() + start;
+        const char* p = text.data();
+        const char* const end = p + text.size();
         for (std::uint32_t i = 0; i < count; ++i) {
             // Nearly always one blank and two digits, the bulk of a trace:
             // that form is read directly.
-            if (text.size() >= 3 && text[0] == ' ') {
-                const int high = hex::digit_value(text[1]);
-                const int low = hex::digit_value(text[2]);
-                if (high >= 0 && low >= 0 && (text.size() == 3 || hex::digit_value(text[3]) < 0)) {
+            if (end - p >= 3 && p[0] == ' ') {
+                const int high = hex::digit_value(p[1]);
+                const int low = hex::digit_value(p[2]);
+                if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
                     bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
-                    text.remove_prefix(3);
+                    p += 3;
                     continue;
                 }
             }
-            const auto item = data_byte(text);
+            const auto item = data_byte(std::string_view(p, static_cast<std::size_t>(end - p)));
             if (!item) {
                 out.resize(start);
                 return {item.outcome, {}, Unit{}};
             }
             bytes[i] = item.value;
-            text = item.rest;
+            p = end - item.rest.size();
         }
-        return matched(text, Unit{});
+        return matched(std::string_view(p, static_cast<std::size_t>(end - p)), Unit{});
     };
 }
 
