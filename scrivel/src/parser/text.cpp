@@ -42,17 +42,25 @@ std::size_t sequence_length(std::string_view s, std::size_t i) {
 }  // namespace
 
 bool is_valid_utf8(std::string_view s) {
+    // Most trace lines are pure ASCII: they are checked eight bytes at a time.
+    const auto ascii_word = [&](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, s.data() + at, 8);
+        return (word & 0x8080808080808080ull) == 0;
+    };
     std::size_t i = 0;
     while (i < s.size()) {
-        // Most trace lines are pure ASCII: step over sixteen such bytes at a time.
-        if (s.size() - i >= 16) {
-            std::uint64_t words[2];
-            std::memcpy(words, s.data() + i, 16);
-            if (((words[0] | words[1]) & 0x8080808080808080ull) == 0) {
-                i += 16;
-                continue;
-            }
+        const std::size_t left = s.size() - i;
+        if (left >= 16 && ascii_word(i) && ascii_word(i + 8)) {
+            i += 16;
+            continue;
         }
+        if (left >= 8 && ascii_word(i)) {
+            i += 8;
+            continue;
+        }
+        // Fewer than eight bytes left, all within the line's last eight.
+        if (left < 8 && s.size() >= 8 && ascii_word(s.size() - 8)) return true;
         if (static_cast<unsigned char>(s[i]) < 0x80) {
             ++i;
             continue;
