@@ -1,0 +1,132 @@
+#include "convert.h"
+
+#include "pcapng_writer.h"
+
+#include "../parser/frame_lines.h"
+#include "../parser/meta_lines.h"
+#include "../parser/text.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+
+namespace scrivel::lib {
+
+namespace {
+
+using parser::Frame;
+using parser::Interface;
+using parser::LinkTypes;
+
+// A bus channel: its link type and lower-case bus key.
+using BusKey = std::pair<LinkTypes, std::string>;
+
+struct BusKeyHash {
+    std::size_t operator()(const BusKey& key) const {
+        return std::hash<std::string>()(key.second) * 31 + static_cast<std::size_t>(key.first);
+    }
+};
+
+struct BusEntry {
+    std::string name;         // the name last written for the bus
+    std::uint32_t number = 0;  // the interface description block that describes it
+};
+
+// The interfaces written so far, and which one describes each bus.
+class InterfaceTable {
+public:
+    explicit InterfaceTable(ByteWriter& writer) : writer_(writer) {}
+
+    // The interface number for the bus of a frame; the bus is described by
+    // an interface named by its key when it is new. None when no further
+    // interface can be numbered.
+    std::optional<std::uint32_t> number_for(LinkTypes link_type, std::string bus) {
+        BusKey key{link_type, std::move(bus)};
+        if (const auto found = entries_.find(key); found != entries_.end()) return found->second.number;
+        if (full()) return std::nullopt;
+        Interface interface{key.second, key.second, link_type};
+        const std::uint32_t number = written_;
+        entries_.emplace(std::move(key), BusEntry{interface.name, number});
+        write(std::move(interface));
+        return number;
+    }
+
+    // Describes the bus named by a channel or bus-mapping line; the new
+    // interface takes over the bus from any earlier one.
+    void describe(Interface interface) {
+        if (full()) return;
+        BusKey key{interface.link_type, interface.id};
+        entries_[std::move(key)] = BusEntry{interface.name, written_};
+        write(std::move(interface));
+    }
+
+private:
+    bool full() const { return written_ == std::numeric_limits<std::uint32_t>::max(); }
+
+    void write(Interface interface) {
+        write_bus(writer_, std::move(interface));
+        ++written_;
+    }
+
+    ByteWriter& writer_;
+    std::unordered_map<BusKey, BusEntry, BusKeyHash> entries_;
+    std::uint32_t written_ = 0;
+};
+
+}  // namespace
+
+void parse_file(LineReader& reader, ByteWriter& writer) {
+    write_section_header(writer);
+    InterfaceTable bus_interfaces(writer);
+    std::int64_t start_time = 0;  // seconds since the epoch, from the last date line
+
+    std::string_view line;
+    while (!writer.failed()) {
+        const LineReader::Status status = reader.next(line);
+        if (status == LineReader::Status::end || status == LineReader::Status::error) return;
+        // A line of another code page, say a comment, is no line of any kind,
+        // and neither is one too long for any kind.
+        if (status == LineReader::Status::too_long || !text::is_valid_utf8(line)) continue;
+
+        if (auto frame = parser::frame_line(line)) {
+            Frame& f = frame.value;
+            const auto number = bus_interfaces.number_for(f.link_type, std::move(f.bus));
+            if (number) write_packet(writer, *number, f.timestamp.epoch_microseconds(start_time), f);
+            continue;
+        }
+        auto interface = parser::bus_line(line);
+        if (!interface) interface = parser::bus_mapping(line);
+        if (interface) {
+            bus_interfaces.describe(std::move(interface.value));
+            continue;
+        }
+        if (const auto date = parser::date_line(line)) start_time = date.value;
+    }
+}
+
+void convert_file(const std::string& input_path, const std::string& output_path) {
+    if (!text::is_valid_utf8(input_path) || !text::is_valid_utf8(output_path)) return;
+    // The input opens first, so that an input that cannot be read leaves the output alone.
+    File input = File::open_for_reading(input_path);
+    if (!input.is_open()) return;
+    File output = File::open_for_writing(output_path);
+    if (!output.is_open()) return;
+    // Truncating the output when it is the input would destroy the trace.
+    if (output.is_same_file(input) || !output.truncate()) return;
+
+    LineReader reader(input);
+    ByteWriter writer(output);
+    try {
+        parse_file(reader, writer);
+    } catch (...) {
+        // Out of memory: the conversion ends like at any other failure, and
+        // the blocks written so far, all complete, are kept.
+    }
+    writer.flush();  // a failure here leaves a short file; the host cannot be told
+}
+
+}  // namespace scrivel::lib

@@ -1,0 +1,266 @@
+// Frame lines of every kind: which lines are frames, and the packet bytes,
+// bus key, direction and link type each one yields.
+#include "parser/frame_lines.h"
+
+#include "test_support.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+using scrivel::parser::Frame;
+using scrivel::parser::frame_line;
+using scrivel::parser::LinkTypes;
+using test_support::toHex;
+
+struct FrameCase {
+    const char* line;
+    LinkTypes link_type;
+    const char* bus;
+    bool rx;
+    const char* packet;  // hex
+};
+
+void expect_frames(std::initializer_list<FrameCase> cases) {
+    for (const FrameCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto frame = frame_line(c.line);
+        ASSERT_TRUE(frame) << "not recognised as a frame";
+        EXPECT_EQ(frame.value.link_type, c.link_type);
+        EXPECT_EQ(frame.value.bus, c.bus);
+        EXPECT_EQ(frame.value.rx, c.rx);
+        EXPECT_EQ(toHex(frame.value.data), test_support::toHex(test_support::fromHex(c.packet)));
+    }
+}
+
+void expect_no_frames(std::initializer_list<const char*> lines) {
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const auto frame = frame_line(line);
+        EXPECT_FALSE(frame) << "recognised as " << frame.value;
+    }
+}
+
+constexpr auto Can = LinkTypes::CanSocketCan;
+
+TEST(CanLine, EncodesIdentifierDlcAndData) {
+    expect_frames({
+        {"   0.010000 1  123  Rx   d 8 01 02 03 04 05 06 07 08", Can, "1", true,
+         "00000123 08000000 0102030405060708"},
+        {"\t0.010000\t1 \t123\tRx\t d\t8 01\t02 03 04 05 06 07 08", Can, "1", true,
+         "00000123 08000000 0102030405060708"},
+        {"0.1 1 123 Tx d 2 01 02", Can, "1", false, "00000123 02000000 0102"},
+        {"0.1 1 123 Rx 2 01 02", Can, "1", true, "00000123 02000000 0102"},  // without "d"
+        {"0.1 1 123 Rx D 2 01 02", Can, "1", true, "00000123 02000000 0102"},
+        {"0.1 1 123 Rx d 0", Can, "1", true, "00000123 00000000"},
+        {"0.1 1 1FFF Rx d 0", Can, "1", true, "00001FFF 00000000"},
+        {"0.1 1 2000 Rx d 0", Can, "1", true, "80002000 00000000"},  // too wide for 11 bits
+        {"0.1 1 1fffffff Rx d 0", Can, "1", true, "9FFFFFFF 00000000"},
+        {"0.1 1 0FF Rx d 1 0ff", Can, "1", true, "000000FF 01000000 FF"},  // leading zeros
+        {"0.1 1 123 Rx d 12 00 01 02 03 04 05 06 07 08 09 0A 0B", Can, "1", true,
+         "00000123 0C000000 000102030405060708090A0B"},  // the DLC is not limited to 8
+        {"0.1 01 123 Rx d 0", Can, "01", true, "00000123 00000000"},
+        {"0.1 1 123 Rx d 1 AA  trailing comment", Can, "1", true, "00000123 01000000 AA"},
+    });
+}
+
+TEST(CanLine, ExtendedMarkerMakesAnExtendedFrameWhateverTheValue) {
+    expect_frames({
+        {"0.1 1 123x Rx d 0", Can, "1", true, "80000123 00000000"},
+        {"0.1 1 7FFx Rx d 0", Can, "1", true, "800007FF 00000000"},
+        {"0.1 1 0x Rx d 0", Can, "1", true, "80000000 00000000"},
+        {"0.1 1 123456x Rx d 8 01 02 03 04 05 06 07 08", Can, "1", true,
+         "80123456 08000000 0102030405060708"},
+        {"0.1 1 1FFFFFFFx Rx d 0", Can, "1", true, "9FFFFFFF 00000000"},
+    });
+}
+
+TEST(CanLine, DirectionWordInAnyCase) {
+    expect_frames({
+        {"0.1 1 1 Tx 0", Can, "1", false, "00000001 00000000"},
+        {"0.1 1 1 TX 0", Can, "1", false, "00000001 00000000"},
+        {"0.1 1 1 tx 0", Can, "1", false, "00000001 00000000"},
+        {"0.1 1 1 RX 0", Can, "1", true, "00000001 00000000"},
+        {"0.1 1 1 rX 0", Can, "1", true, "00000001 00000000"},
+    });
+}
+
+TEST(CanLine, MalformedLinesAreNoFrames) {
+    expect_no_frames({
+        "0.1 1 123X Rx d 0",         // upper-case marker
+        "0.1 1 123 Rx d8 01",         // no blank after "d"
+        "0.1 1 123 Rx d 3 01 02",     // fewer bytes than the DLC
+        "0.1 1 123 Rx r 3",           // remote frame
+        "0.1 1 123 Rxd 0",            // no blank after the direction
+        "0.1 1 123 Up d 0",           // no direction
+        "0.1 1  ErrorFrame",          // error frame
+        "0.11 123 Rx d 0",            // no blank after the time
+        "1 123 Rx d 0",               // no time
+        "0.1 1 123 Rx d 1 0102",      // a byte wider than 8 bits
+        "0.1 1 123 Rx d 1 100",
+        "0.1 1 123 Rx d 256",         // a DLC wider than 8 bits
+        "0.1 1 20000000x Rx d 0",     // above the 29 bits of an extended identifier
+        "0.1 1 FFFFFFFF Rx d 0",
+        "0.1 1 100000000 Rx d 0",     // wider than 32 bits
+        "",
+        "   ",
+        "Start of measurement",
+    });
+}
+
+TEST(CanFdLine, EncodesLengthAndFlags) {
+    expect_frames({
+        {"0.1 CANFD 1 Rx 1A3 MyMsg_1 1 0 8 8 00 01 02 03 04 05 06 07", Can, "1", true,
+         "000001A3 08050000 0001020304050607"},
+        {"0.1 CANFD 1 Rx 1A3 1 0 8 8 00 01 02 03 04 05 06 07", Can, "1", true,
+         "000001A3 08050000 0001020304050607"},
+        {"0.1 CANFD 1 Rx 1A3 0 1 0 0", Can, "1", true, "000001A3 00060000"},
+        {"0.1 CANFD 1 Tx 1A3 1 1 0 0", Can, "1", false, "000001A3 00070000"},
+        {"0.1 CANFD 1 Tx 1A3 0 0 0 0", Can, "1", false, "000001A3 00040000"},
+        {"0.1 canfd 3 rx 2ED347x 1 0 7 7 98 73 4C 8F FB 43 F8  0 0 3000 0 0 0 0 0", Can, "3", true,
+         "802ED347 07050000 98734C8FFB43F8"},
+        {"0.1 CANFD 2 Rx 7FFx 0 0 0 0", Can, "2", true, "800007FF 00040000"},
+        {"0.1 CANFD 2 Rx 2000 0 0 0 0", Can, "2", true, "80002000 00040000"},
+        // The DLC code is read but the length counts the bytes.
+        {"0.1 CANFD 1 Rx 1 0 0 b 2 AA BB", Can, "1", true, "00000001 02040000 AABB"},
+    });
+}
+
+TEST(CanFdLine, SixtyFourBytesAtMost) {
+    std::string bytes;
+    std::string hex;
+    for (int i = 0; i < 64; ++i) {
+        bytes += " 5A";
+        hex += "5a";
+    }
+    const auto frame = frame_line("0.1 CANFD 1 Rx 1 0 0 f 64" + bytes);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(toHex(frame.value.data), "0000000140040000" + hex);
+    EXPECT_FALSE(frame_line("0.1 CANFD 1 Rx 1 0 0 f 65" + bytes + " 5A"));
+}
+
+TEST(CanFdLine, MalformedLinesAreNoFrames) {
+    expect_no_frames({
+        "0.1 CANFD 1 Rx 1A3 1Msg 1 0 8 8 00 01 02 03 04 05 06 07",  // name starting with a digit
+        "0.1 CANFD 1 Rx 1A3 1 0 8 8 00 01 02",                       // bytes missing
+        "0.1 CANFD 1 Rx 20000000x 0 0 0 0",                          // identifier above 29 bits
+        "0.1 CANFD 1 Rx 1 0 0 0 4294967295 00",                      // huge count, little text
+        "0.1 CANFD 1 Rx 1 0 0 0 4294967296",                         // count wider than 32 bits
+        "0.1 CANFD 1 Rx 1 256 0 0 0",                                // BRS wider than 8 bits
+        "0.1 CANFD1 Rx 1 0 0 0 0",
+    });
+}
+
+TEST(LinLine, EncodesHeaderAndData) {
+    constexpr auto Lin = LinkTypes::Lin;
+    expect_frames({
+        {"0.1 L1 12 Rx 2 AA BB checksum = 85", Lin, "l1", true, "01000000 21125500 AABB"},
+        {"0.1 L1 12 Rx d 2 AA BB checksum = 85", Lin, "l1", true, "01000000 21125500 AABB"},
+        {"0.1 l1 12 Tx 2 AA BB checksum = 85", Lin, "l1", false, "01000000 21125500 AABB"},
+        {"0.1 L1 12 Rx 2 AA BB checksum = 8C", Lin, "l1", true, "01000000 21120800 AABB"},  // decimal only
+        {"0.1 Li 12 Rx 2 AA BB checksum = 85", Lin, "li", true, "01000000 21125500 AABB"},
+        {"0.1 L12 3Cx Rx 0 checksum = 255", Lin, "l12", true, "01000000 013CFF00"},
+        {"0.1 L1 FF Rx 15 0 1 2 3 4 5 6 7 8 9 A B C D E CHECKSUM   =   0", Lin, "l1", true,
+         "01000000 F1FF0000 000102030405060708090A0B0C0D0E"},
+    });
+}
+
+TEST(LinLine, MalformedLinesAreNoFrames) {
+    expect_no_frames({
+        "0.1 L1 12 Rx 2 AA BB checksum = A5",   // checksum in hexadecimal
+        "0.1 L1 12 Rx 2 AA BB checksum=85",     // no blanks around "="
+        "0.1 L1 12 Rx 2 AA BB",                 // no checksum
+        "0.1 L1 12 Rx 2 AA checksum = 85",      // a byte missing
+        "0.1 L1 100 Rx 0 checksum = 0",         // identifier wider than 8 bits
+        "0.1 L1 12 Rx 16 0 1 2 3 4 5 6 7 8 9 A B C D E F checksum = 0",  // DLC above 15
+        "0.1 L1 12 Rx 0 checksum = 256",
+        "0.1 L 12 Rx 0 checksum = 0",
+        "0.1 Lx 12 Rx 0 checksum = 0",
+    });
+}
+
+// The fields of a FlexRay line, in line order, around the ones the tests vary.
+std::string flexray(const std::string& channel, const std::string& id, const std::string& cycle,
+                    const std::string& flags, const std::string& crc, const std::string& name,
+                    const std::string& length, const std::string& payload_and_trailer) {
+    return " 2.5 Fr RMSG 0 0 1 " + channel + " " + id + " " + cycle + " Rx 0 " + flags + " 5 6 " + crc + " " +
+           name + " " + length + " 0" + payload_and_trailer;
+}
+
+TEST(FlexrayLine, EncodesFrameHeader) {
+    constexpr auto Fr = LinkTypes::Flexray;
+    const std::string payload = " 01 02 03 04 05 06 07 08";
+    const std::string lines[] = {
+        flexray("1", "123", "3F", "0", "5A5", "name", "8", payload),
+        flexray("2", "123", "3F", "1", "5A5", "name", "8", payload),
+        flexray("1", "123", "3F", "1C", "5A5", "x1", "8", payload),
+        flexray("1", "123", "3F", "0", "FFF", "name", "8", payload),  // the CRC is cut to 11 bits
+        flexray("1", "7FF", "0", "0", "0", "name", "3", " 01 02 03"),  // odd length: whole words only
+        flexray("1", "123", "3F", "0", "5A5", "name", "8", payload + " 1E 1 7 and more"),
+        flexray("1", "123", "3F", "0", "5A5", "name", "0", ""),
+    };
+    expect_frames({
+        {lines[0].c_str(), Fr, "fr", true, "0100 2123 09697F 0102030405060708"},
+        {lines[1].c_str(), Fr, "fr", true, "8100 0123 09697F 0102030405060708"},
+        {lines[2].c_str(), Fr, "fr", true, "0100 7923 09697F 0102030405060708"},
+        {lines[3].c_str(), Fr, "fr", true, "0100 2123 09FFFF 0102030405060708"},
+        {lines[4].c_str(), Fr, "fr", true, "0100 27FF 020000 010203"},
+        {lines[5].c_str(), Fr, "fr", true, "0100 2123 09697F 0102030405060708"},
+        {lines[6].c_str(), Fr, "fr", true, "0100 2123 01697F"},
+    });
+}
+
+TEST(FlexrayLine, ValuesBeyondTheirHeaderFieldsAreNoFrames) {
+    const std::string lines[] = {
+        flexray("1", "800", "3F", "0", "5A5", "name", "0", ""),          // identifier above 11 bits
+        flexray("1", "123", "40", "0", "5A5", "name", "0", ""),          // cycle above 63
+        flexray("1", "123", "3F", "0", "5A5", "name", "FF", " 00"),      // length above 254
+        flexray("1", "123", "3F", "0", "5A5", "9name", "0", ""),         // name must start with a letter
+        flexray("1", "123", "3F", "0", "5A5", "name", "2", " 01"),       // a byte missing
+        flexray("1", "123", "3F", "0", "5A5", "name", "0", " 123456789"),  // trailer wider than 32 bits
+        flexray("1", "123", "3F", "0", "5A5", "name", "0", " 1 1 4294967296"),
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(frame_line(line));
+    }
+}
+
+TEST(EthLine, DecodesHexText) {
+    constexpr auto Eth = LinkTypes::Ethernet;
+    expect_frames({
+        {"0.1 ETH 1 Rx 3:AABBCC", Eth, "1", true, "AABBCC"},
+        {"0.1 ETH 1 Rx 3 : aabbcc", Eth, "1", true, "AABBCC"},
+        {"0.1 eth 2 Tx 0:", Eth, "2", false, ""},
+        {"0.1 ETH 1 Rx 2:AABB and a comment", Eth, "1", true, "AABB"},
+        {"0.1 ETH 1 Rx 1:AABB", Eth, "1", true, "AA"},  // only the counted characters
+    });
+}
+
+TEST(EthLine, MalformedLinesAreNoFrames) {
+    expect_no_frames({
+        "0.1 ETH 1 Rx 4:AABBCC",        // text shorter than the length
+        "0.1 ETH 1 Rx 2:AAGG",          // not hexadecimal
+        "0.1 ETH 1 Rx 2:AA BB",
+        "0.1 ETH 1 Rx FFFFFFFF:AA",      // a huge length costs nothing
+        "0.1 ETH 1 Rx 100000000:AA",     // wider than 32 bits
+        "0.1 ETH 1 Rx 2 AABB",          // no colon
+    });
+}
+
+TEST(FrameLine, TimeNumberForms) {
+    // The frame kind does not depend on how the time is written.
+    for (const char* time : {"0", "-1.5", "+1.5", "1E3", "1e-3", "1.", ".5", "nan", "INF", "-inf", "1.5e+2"}) {
+        SCOPED_TRACE(time);
+        EXPECT_TRUE(frame_line(std::string(time) + " 1 123 Rx d 0"));
+    }
+    for (const char* time : {"2e", "2e+", ".", "-", "infinity", "e5", "1.5.5", "0x10"}) {
+        SCOPED_TRACE(time);
+        EXPECT_FALSE(frame_line(std::string(time) + " 1 123 Rx d 0"));
+    }
+}
+
+}  // namespace
