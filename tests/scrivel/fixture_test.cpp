@@ -18,9 +18,7 @@ struct Fixture {
     json frames;
 };
 
-Fixture load_fixture() {
-    const std::string dir = test_support::fixturesDir();
-    if (dir.empty()) throw std::runtime_error("the fixtures directory is missing");
+Fixture load_fixture(const std::string& dir) {
     Fixture f;
     f.asc_path = dir + "/can-fd-mixed.asc";
     std::ifstream sidecar(f.asc_path + ".json");
@@ -51,7 +49,9 @@ bool is_data_frame(const json& frame) {
 }
 
 TEST(IndependentTrace, EveryCanAndCanFdFrameMatchesTheSidecar) {
-    const Fixture fixture = load_fixture();
+    const std::string fixtures = test_support::fixturesDir();
+    if (fixtures.empty()) GTEST_SKIP() << "no fixtures directory beside the repository";
+    const Fixture fixture = load_fixture(fixtures);
     test_support::TempDir dir;
     const std::string output = dir.file("mixed.pcapng");
     scrivel_test::library().from_asc(fixture.asc_path.c_str(), output.c_str());
