@@ -2,6 +2,7 @@
 
 #include "blf/ObjectType.h"
 #include "can_encoders.h"
+#include "lin_encoders.h"
 
 namespace strandel {
 
@@ -13,6 +14,17 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     switch (object->objectType) {
     case ObjectType::CanMessage: write(exporter, static_cast<blf::CanMessage*>(object), startdate); break;
     case ObjectType::CanErrorFrame: write(exporter, static_cast<blf::CanErrorFrame*>(object), startdate); break;
+    case ObjectType::LinMessage: write(exporter, static_cast<blf::LinMessage*>(object), startdate); break;
+    case ObjectType::LinCrcError: write(exporter, static_cast<blf::LinCrcError*>(object), startdate); break;
+    case ObjectType::LinReceiveError: write(exporter, static_cast<blf::LinReceiveError*>(object), startdate); break;
+    case ObjectType::LinSendError: write(exporter, static_cast<blf::LinSendError*>(object), startdate); break;
+    case ObjectType::LinSlaveTimeout: write(exporter, static_cast<blf::LinSlaveTimeout*>(object), startdate); break;
+    case ObjectType::LinSyncError: write(exporter, static_cast<blf::LinSyncError*>(object), startdate); break;
+    case ObjectType::LinMessage2: write(exporter, static_cast<blf::LinMessage2*>(object), startdate); break;
+    case ObjectType::LinSendError2: write(exporter, static_cast<blf::LinSendError2*>(object), startdate); break;
+    case ObjectType::LinSyncError2: write(exporter, static_cast<blf::LinSyncError2*>(object), startdate); break;
+    case ObjectType::LinCrcError2: write(exporter, static_cast<blf::LinCrcError2*>(object), startdate); break;
+    case ObjectType::LinReceiveError2: write(exporter, static_cast<blf::LinReceiveError2*>(object), startdate); break;
     case ObjectType::CanErrorFrameExt: write(exporter, static_cast<blf::CanErrorFrameExt*>(object), startdate); break;
     case ObjectType::CanMessage2: write(exporter, static_cast<blf::CanMessage2*>(object), startdate); break;
     case ObjectType::CanFdMessage: write(exporter, static_cast<blf::CanFdMessage*>(object), startdate); break;
@@ -22,12 +34,6 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
         break;
 
     // Still to be converted, once their classes exist in the library:
-    //
-    // LIN (LinMessage 11, LinCrcError 12, LinReceiveError 14, LinSendError 15,
-    // LinSlaveTimeout 16, LinSyncError 18, LinMessage2 57, LinSendError2 58,
-    // LinSyncError2 59, LinCrcError2 60, LinReceiveError2 61): fill a
-    // pcapng_exporter::frame_header and lin_frame per object and call
-    // write_lin on a copy of `exporter`.
     //
     // FlexRay (FlexRayData 29, FlexRaySync 30, FlexRayV6StartCycleEvent 40,
     // FlexRayV6Message 41, FlexRayVFrError 47, FlexRayVFrStatus 48,

@@ -46,8 +46,12 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
 
 void PcapngExporter::write_lin(frame_header header, lin_frame frame) {
     // Byte 4 states the payload length in bits 4-7; a frame holds 8 data
-    // bytes at most, whatever it states.
-    const uint32_t length = 8 + std::min<uint32_t>(frame[4] >> 4, 8);
+    // bytes at most, whatever it states. A larger statement is cut to 8 in
+    // the packet as well, so that its length field matches the bytes that
+    // follow; bits 0-3 stay as given.
+    const uint8_t payload = std::min<uint8_t>(frame[4] >> 4, 8);
+    frame[4] = static_cast<uint8_t>(payload << 4 | (frame[4] & 0x0F));
+    const uint32_t length = 8 + payload;
     pcapng_packet_interface interface{link_type_lin, nullptr, nullptr, header.timestamp_resolution};
     pcapng_packet_header packet{};
     packet.timestamp.seconds = static_cast<int64_t>(header.timestamp.seconds);

@@ -51,7 +51,8 @@ public:
     void write_packet(uint32_t channel_key, pcapng_packet_interface interface, pcapng_packet_header header,
                       const uint8_t* data);
 
-    // Writes one LIN packet (link type 212) of 8 + payload-length bytes.
+    // Writes one LIN packet (link type 212) of 8 + payload-length bytes; a
+    // stated payload length above 8 is cut to 8, in byte 4 as well.
     void write_lin(frame_header header, lin_frame frame);
 
     // Appends a mapping behind those already present; packets written

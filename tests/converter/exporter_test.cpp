@@ -118,15 +118,22 @@ TEST(Exporter, LinPacketLengthFollowsThePayloadNibble) {
     h.timestamp.nanoseconds = 123450000;
     exporter.write_lin(h, lin_frame{1, 0, 0, 0, 0x00, 0, 0, 0x08});
     exporter.write_lin(h, lin_frame{1, 0, 0, 0, 0x80, 0x3C, 0xA5, 0, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88});
-    // A nibble beyond 8 cannot take more than the frame's 8 data bytes.
-    exporter.write_lin(h, lin_frame{1, 0, 0, 0, 0xF0});
+    exporter.write_lin(h, lin_frame{1, 0, 0, 0, 0x30, 0x05, 0x06, 0, 0xA1, 0xA2, 0xA3, 0xA4});
+    // A nibble beyond 8 cannot take more than the frame's 8 data bytes, and
+    // the packet then states the 8 it carries; bits 0-3 stay.
+    for (uint8_t stated : {0x90, 0xF0, 0xFF})
+        exporter.write_lin(h, lin_frame{1, 0, 0, 0, stated, 0x21, 0x22, 0, 1, 2, 3, 4, 5, 6, 7, 8});
     ASSERT_EQ(exporter.close(), 0);
 
     const std::vector<Packet> packets = pcapng_test::readPackets(path);
-    ASSERT_EQ(packets.size(), 3u);
+    ASSERT_EQ(packets.size(), 6u);
     EXPECT_EQ(test_support::toHex(packets[0].data), "0100000000000008");
     EXPECT_EQ(test_support::toHex(packets[1].data), "01000000803ca5001122334455667788");
-    EXPECT_EQ(packets[2].data.size(), 16u);
+    EXPECT_EQ(test_support::toHex(packets[2].data), "0100000030050600" "a1a2a3");
+    EXPECT_EQ(test_support::toHex(packets[3].data), "0100000080212200" "0102030405060708");
+    EXPECT_EQ(test_support::toHex(packets[4].data), "0100000080212200" "0102030405060708");
+    EXPECT_EQ(test_support::toHex(packets[5].data), "010000008f212200" "0102030405060708");
+    for (const Packet& p : packets) EXPECT_EQ(p.original_length, p.data.size());
     EXPECT_EQ(packets[0].link_type, 212);
     EXPECT_EQ(packets[0].name, "1A");
     EXPECT_EQ(packets[0].resolution, 100000u);
