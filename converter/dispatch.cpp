@@ -2,6 +2,7 @@
 
 #include "blf/ObjectType.h"
 #include "can_encoders.h"
+#include "flexray_encoders.h"
 
 namespace strandel {
 
@@ -13,6 +14,23 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     switch (object->objectType) {
     case ObjectType::CanMessage: write(exporter, static_cast<blf::CanMessage*>(object), startdate); break;
     case ObjectType::CanErrorFrame: write(exporter, static_cast<blf::CanErrorFrame*>(object), startdate); break;
+    case ObjectType::FlexRayData: write(exporter, static_cast<blf::FlexRayData*>(object), startdate); break;
+    case ObjectType::FlexRaySync: write(exporter, static_cast<blf::FlexRaySync*>(object), startdate); break;
+    case ObjectType::FlexRayV6StartCycleEvent:
+        write(exporter, static_cast<blf::FlexRayV6StartCycleEvent*>(object), startdate);
+        break;
+    case ObjectType::FlexRayV6Message: write(exporter, static_cast<blf::FlexRayV6Message*>(object), startdate); break;
+    case ObjectType::FlexRayVFrError: write(exporter, static_cast<blf::FlexRayVFrError*>(object), startdate); break;
+    case ObjectType::FlexRayVFrStatus: write(exporter, static_cast<blf::FlexRayVFrStatus*>(object), startdate); break;
+    case ObjectType::FlexRayVFrStartCycle:
+        write(exporter, static_cast<blf::FlexRayVFrStartCycle*>(object), startdate);
+        break;
+    case ObjectType::FlexRayVFrReceiveMsg:
+        write(exporter, static_cast<blf::FlexRayVFrReceiveMsg*>(object), startdate);
+        break;
+    case ObjectType::FlexRayVFrReceiveMsgEx:
+        write(exporter, static_cast<blf::FlexRayVFrReceiveMsgEx*>(object), startdate);
+        break;
     case ObjectType::CanErrorFrameExt: write(exporter, static_cast<blf::CanErrorFrameExt*>(object), startdate); break;
     case ObjectType::CanMessage2: write(exporter, static_cast<blf::CanMessage2*>(object), startdate); break;
     case ObjectType::CanFdMessage: write(exporter, static_cast<blf::CanFdMessage*>(object), startdate); break;
@@ -29,13 +47,9 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     // pcapng_exporter::frame_header and lin_frame per object and call
     // write_lin on a copy of `exporter`.
     //
-    // FlexRay (FlexRayData 29, FlexRaySync 30, FlexRayV6StartCycleEvent 40,
-    // FlexRayV6Message 41, FlexRayVFrError 47, FlexRayVFrStatus 48,
-    // FlexRayVFrStartCycle 49, FlexRayVFrReceiveMsg 50,
-    // FlexRayVFrReceiveMsgEx 66) and Ethernet (EthernetFrame 71,
-    // EthernetFrameEx 120, EthernetFrameForwarded 121): one `write` overload
-    // per class beside the CAN ones, ending in hand_over or write_packet<T>
-    // (encoder.h).
+    // Ethernet (EthernetFrame 71, EthernetFrameEx 120,
+    // EthernetFrameForwarded 121): one `write` overload per class beside the
+    // CAN ones, ending in hand_over (encoder.h).
     //
     // Channel metadata (AppText 65): configure_channels(&exporter, object)
     // gets this exporter itself, not a copy, so that the mappings it appends
