@@ -2,6 +2,7 @@
 
 #include "blf/ObjectType.h"
 #include "can_encoders.h"
+#include "ethernet_encoders.h"
 #include "flexray_encoders.h"
 
 namespace strandel {
@@ -31,12 +32,17 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     case ObjectType::FlexRayVFrReceiveMsgEx:
         write(exporter, static_cast<blf::FlexRayVFrReceiveMsgEx*>(object), startdate);
         break;
+    case ObjectType::EthernetFrame: write(exporter, static_cast<blf::EthernetFrame*>(object), startdate); break;
     case ObjectType::CanErrorFrameExt: write(exporter, static_cast<blf::CanErrorFrameExt*>(object), startdate); break;
     case ObjectType::CanMessage2: write(exporter, static_cast<blf::CanMessage2*>(object), startdate); break;
     case ObjectType::CanFdMessage: write(exporter, static_cast<blf::CanFdMessage*>(object), startdate); break;
     case ObjectType::CanFdMessage64: write(exporter, static_cast<blf::CanFdMessage64*>(object), startdate); break;
     case ObjectType::CanFdErrorFrame64:
         write(exporter, static_cast<blf::CanFdErrorFrame64*>(object), startdate);
+        break;
+    case ObjectType::EthernetFrameEx: write(exporter, static_cast<blf::EthernetFrameEx*>(object), startdate); break;
+    case ObjectType::EthernetFrameForwarded:
+        write(exporter, static_cast<blf::EthernetFrameForwarded*>(object), startdate);
         break;
 
     // Still to be converted, once their classes exist in the library:
@@ -46,10 +52,6 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     // LinSyncError2 59, LinCrcError2 60, LinReceiveError2 61): fill a
     // pcapng_exporter::frame_header and lin_frame per object and call
     // write_lin on a copy of `exporter`.
-    //
-    // Ethernet (EthernetFrame 71, EthernetFrameEx 120,
-    // EthernetFrameForwarded 121): one `write` overload per class beside the
-    // CAN ones, ending in hand_over (encoder.h).
     //
     // Channel metadata (AppText 65): configure_channels(&exporter, object)
     // gets this exporter itself, not a copy, so that the mappings it appends
