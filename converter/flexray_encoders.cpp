@@ -135,8 +135,9 @@ void set_header(uint64_t& header, uint8_t indicators, uint64_t payload_words, ui
     std::memcpy(&header, big_endian, sizeof header);
 }
 
-// The payload length fields of the fixed-size classes are what those frames
-// state on the bus, not the count of bytes the object stores.
+// Each fixed-size class states its own constant payload length in words,
+// which need not match the bytes it carries (a sync frame states 5 words
+// and carries 11 bytes): the frame goes out as the class records it.
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayData* object, uint64_t startdate) {
     flexray_frame frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame, object->frameId, 6,
