@@ -8,16 +8,17 @@ namespace strandel_test {
 
 namespace {
 
-// The protocols whose heuristic dissectors may claim a CAN payload (for
-// example as network management for identifier 0), so that it no longer
-// shows as raw data: the tests switch them off to see every data byte.
-const std::vector<std::string>& canHeuristics() {
+// The protocols whose heuristic dissectors may claim a CAN or FlexRay
+// payload (for example as network management for identifier 0), so that it
+// no longer shows as raw data: the tests switch them off to see every data
+// byte.
+const std::vector<std::string>& payloadHeuristics() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> found;
         const auto r = test_support::runCommand({"tshark", "-G", "heuristic-decodes"});
         for (const std::string& line : test_support::splitLines(r.out)) {
             const auto fields = test_support::splitFields(line, '\t');
-            if (fields.size() >= 2 && fields[0] == "can") found.push_back(fields[1]);
+            if (fields.size() >= 2 && (fields[0] == "can" || fields[0] == "flexray")) found.push_back(fields[1]);
         }
         return found;
     }();
@@ -42,7 +43,8 @@ void writeBlf(const std::string& path, std::vector<std::unique_ptr<blf::ObjectHe
     file.close();
 }
 
-std::vector<std::string> tsharkFields(const std::string& path, const std::vector<std::string>& fields) {
+std::vector<std::string> tsharkFields(const std::string& path, const std::vector<std::string>& fields,
+                                      const std::vector<std::string>& preferences) {
     // The test machines install tshark: its absence is a failure, not a
     // reason to skip.
     if (!test_support::haveProgram("tshark")) {
@@ -51,9 +53,13 @@ std::vector<std::string> tsharkFields(const std::string& path, const std::vector
     }
     test_support::TempDir home;  // no user profile of the machine gets in the way
     std::vector<std::string> argv{"tshark", "-r", path, "-T", "fields", "-E", "separator=;"};
-    for (const auto& heuristic : canHeuristics()) {
+    for (const auto& heuristic : payloadHeuristics()) {
         argv.push_back("--disable-protocol");
         argv.push_back(heuristic);
+    }
+    for (const auto& preference : preferences) {
+        argv.push_back("-o");
+        argv.push_back(preference);
     }
     for (const auto& field : fields) {
         argv.push_back("-e");

@@ -21,9 +21,11 @@ test_support::CommandResult runStrandel(const std::vector<std::string>& args,
 void writeBlf(const std::string& path, std::vector<std::unique_ptr<blf::ObjectHeaderBase>> objects,
               const blf::CalendarTime& startDate = {2024, 6, 3, 12, 8, 30, 15, 250});
 
-// One line per packet: the values of `fields`, joined by ';'. Fails the
-// calling test when tshark is missing or cannot read the file.
-std::vector<std::string> tsharkFields(const std::string& path, const std::vector<std::string>& fields);
+// One line per packet: the values of `fields`, joined by ';'. `preferences`
+// are passed as "-o" settings ("eth.check_fcs:TRUE"). Fails the calling test
+// when tshark is missing or cannot read the file.
+std::vector<std::string> tsharkFields(const std::string& path, const std::vector<std::string>& fields,
+                                      const std::vector<std::string>& preferences = {});
 
 // The fields the CAN tests look at, in the order their lines hold them.
 const std::vector<std::string>& canFields();
