@@ -2,6 +2,7 @@
 
 #include "blf/ObjectType.h"
 #include "can_encoders.h"
+#include "channels.h"
 
 namespace strandel {
 
@@ -13,6 +14,11 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     switch (object->objectType) {
     case ObjectType::CanMessage: write(exporter, static_cast<blf::CanMessage*>(object), startdate); break;
     case ObjectType::CanErrorFrame: write(exporter, static_cast<blf::CanErrorFrame*>(object), startdate); break;
+    case ObjectType::AppText:
+        // This exporter itself, not a copy: the mappings that the metadata
+        // adds apply to every object read after this one.
+        configure_channels(&exporter, static_cast<blf::AppText*>(object));
+        break;
     case ObjectType::CanErrorFrameExt: write(exporter, static_cast<blf::CanErrorFrameExt*>(object), startdate); break;
     case ObjectType::CanMessage2: write(exporter, static_cast<blf::CanMessage2*>(object), startdate); break;
     case ObjectType::CanFdMessage: write(exporter, static_cast<blf::CanFdMessage*>(object), startdate); break;
@@ -36,10 +42,6 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     // EthernetFrameEx 120, EthernetFrameForwarded 121): one `write` overload
     // per class beside the CAN ones, ending in hand_over or write_packet<T>
     // (encoder.h).
-    //
-    // Channel metadata (AppText 65): configure_channels(&exporter, object)
-    // gets this exporter itself, not a copy, so that the mappings it appends
-    // apply to every object read after this one.
 
     default: break;  // not converted
     }
