@@ -10,7 +10,9 @@
 
 #include "blf/AppText.h"
 #include "channels.h"
+#include "encoder.h"
 #include "pcapng_exporter.h"
+#include "pcapng_test_util.h"
 #include "test_support.h"
 
 using pcapng_exporter::channel_mapping;
@@ -266,6 +268,29 @@ TEST(XmlDescription, SplitDocumentsAreParsedWhenTheCompletingChunkArrives) {
          {appText(2, 8u << 24 | 0xFFFFFF, head), xmlChunk(8, tail.size(), tail)}, {"1/227: Body"}},
     };
     for (const Case& c : cases) EXPECT_EQ(mappingsOf(c.chunks), c.mappings) << c.what;
+}
+
+TEST(XmlDescription, PortsNameThePacketsOfTheirHardwareChannel) {
+    TempDir dir;
+    const std::string path = dir.file("out.pcapng");
+    PcapngExporter exporter(path, "");
+    blf::AppText description = wholeXml(20, ethernetPorts({"name=Port1;hwchannel=2"}));
+    configure_channels(&exporter, &description);
+    // Ethernet packets as the encoders hand them over: the key qualified by
+    // the hardware channel, its decimal text proposed as name.
+    const uint8_t frame[60] = {};
+    for (uint32_t hardwareChannel : {2u, 0u, 3u}) {
+        const uint32_t key = strandel::hardware_channel_key(hardwareChannel, 1);
+        const std::string proposed = std::to_string(key);
+        pcapng_packet_header header{};
+        header.captured_length = header.original_length = sizeof frame;
+        exporter.write_packet(key, {strandel::link_type_ethernet, proposed.c_str(), nullptr, 1000000000}, header,
+                              frame);
+    }
+    ASSERT_EQ(exporter.close(), 0);
+    std::vector<std::string> names;
+    for (const pcapng_test::Packet& packet : pcapng_test::readPackets(path)) names.push_back(packet.name);
+    EXPECT_EQ(names, (Lines{"Net::Port1", "Net", "493E1"}));
 }
 
 TEST(MetadataInterfaceName, CutToAnOptionOnACharacterBoundary) {
