@@ -2,6 +2,7 @@
 
 #include "blf/ObjectType.h"
 #include "can_encoders.h"
+#include "channels.h"
 #include "ethernet_encoders.h"
 #include "flexray_encoders.h"
 #include "lin_encoders.h"
@@ -45,6 +46,10 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     case ObjectType::LinSyncError2: return encode<blf::LinSyncError2>(exporter, object, startdate);
     case ObjectType::LinCrcError2: return encode<blf::LinCrcError2>(exporter, object, startdate);
     case ObjectType::LinReceiveError2: return encode<blf::LinReceiveError2>(exporter, object, startdate);
+    case ObjectType::AppText:
+        // This exporter itself, not a copy: the mappings that the metadata
+        // adds apply to every object read after this one.
+        return configure_channels(&exporter, static_cast<blf::AppText*>(object));
     case ObjectType::FlexRayVFrReceiveMsgEx: return encode<blf::FlexRayVFrReceiveMsgEx>(exporter, object, startdate);
     case ObjectType::EthernetFrame: return encode<blf::EthernetFrame>(exporter, object, startdate);
     case ObjectType::CanErrorFrameExt: return encode<blf::CanErrorFrameExt>(exporter, object, startdate);
@@ -54,11 +59,6 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     case ObjectType::CanFdErrorFrame64: return encode<blf::CanFdErrorFrame64>(exporter, object, startdate);
     case ObjectType::EthernetFrameEx: return encode<blf::EthernetFrameEx>(exporter, object, startdate);
     case ObjectType::EthernetFrameForwarded: return encode<blf::EthernetFrameForwarded>(exporter, object, startdate);
-
-    // Channel metadata (AppText 65) is still to be read:
-    // configure_channels(&exporter, object) gets this exporter itself, not a
-    // copy, so that the mappings it appends apply to every object read after
-    // this one.
 
     default: return;  // not converted
     }

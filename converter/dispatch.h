@@ -10,8 +10,9 @@ namespace strandel {
 
 // Converts `object` by its object type: a frame of a converted class becomes
 // a packet, written through a copy of `exporter` that sees the mappings
-// present now; every other type is passed over. The object stays the
-// caller's.
+// present now; channel metadata appends mappings to `exporter` itself, for
+// the objects that follow; every other type is passed over. The object
+// stays the caller's.
 void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeaderBase* object, uint64_t startdate);
 
 }  // namespace strandel

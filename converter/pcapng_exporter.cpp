@@ -12,10 +12,10 @@ namespace {
 
 constexpr uint16_t link_type_lin = 212;
 
-std::shared_ptr<const mapping_list> load_mappings(const std::string& map_file) {
-    if (map_file.empty()) return std::make_shared<const mapping_list>();
+std::shared_ptr<mapping_list> load_mappings(const std::string& map_file) {
+    if (map_file.empty()) return std::make_shared<mapping_list>();
     try {
-        return std::make_shared<const mapping_list>(read_mapping_file(map_file));
+        return std::make_shared<mapping_list>(read_mapping_file(map_file));
     } catch (const std::exception& e) {
         // The reader's own messages do not say which file they are about.
         throw std::runtime_error("Channel map " + map_file + ": " + e.what());
@@ -65,9 +65,10 @@ void PcapngExporter::write_lin(frame_header header, lin_frame frame) {
 }
 
 void PcapngExporter::append_mapping(channel_mapping mapping) {
-    auto grown = std::make_shared<mapping_list>(*mappings_);
-    grown->push_back(std::move(mapping));
-    mappings_ = std::move(grown);
+    // A copy taken before keeps its snapshot; without one, the list grows in
+    // place, so that a long channel description is added in linear time.
+    if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_list>(*mappings_);
+    mappings_->push_back(std::move(mapping));
 }
 
 int PcapngExporter::close() {

@@ -67,7 +67,8 @@ public:
 
 private:
     pcapng_handle* handle = nullptr;
-    std::shared_ptr<const mapping_list> mappings_;
+    // Shared with the copies; changed in place only while no copy shares it.
+    std::shared_ptr<mapping_list> mappings_;
 };
 
 }  // namespace pcapng_exporter

@@ -1,0 +1,62 @@
+// Channel metadata that a BLF file carries in application-text objects:
+// database channel records and XML channel descriptions become channel
+// mappings of the exporter, so that the packets of the described channels
+// go to interfaces with the configured names.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "blf/AppText.h"
+#include "pcapng_exporter.h"
+
+namespace tinyxml2 {
+class XMLElement;
+}
+
+namespace strandel {
+
+// Appends the mappings that `object` describes to `exporter`'s list: a
+// database channel record (source 1) or a chunk of an XML channel
+// description (source 2); any other source describes nothing. `exporter`
+// must be the main loop's own exporter, so that the mappings apply to the
+// objects read after this one. The object stays the caller's.
+void configure_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppText* object);
+
+// A database channel record: bits 8-15 of sourceInfo hold the channel, bits
+// 16-23 the bus type, and the text's second ';'-separated field names the
+// channel. At most one mapping.
+void configure_db_channel(pcapng_exporter::PcapngExporter* exporter, blf::AppText* object);
+
+// One chunk of an XML channel description: bits 24-31 of sourceInfo hold
+// the document key, bits 0-23 the completion length. Chunks are collected
+// per key for the whole run; a chunk whose own length equals its completion
+// length completes the document, and everything collected under its key is
+// parsed then.
+void configure_xml_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppText* object);
+
+// The mappings of one "channel" element: the channel's own, then one per
+// readable port.
+void configure_xml_channel(pcapng_exporter::PcapngExporter* exporter, tinyxml2::XMLElement* channel);
+
+// The link type of a database bus type (CAN, LIN, FlexRay, Ethernet).
+std::optional<uint16_t> bus_type_to_linklayer(uint32_t bus_type);
+// The link type of an XML bus name, compared exactly.
+std::optional<uint16_t> bus_name_to_linklayer(const std::string& bus_name);
+
+// The fields of `text` as a line reader yields them with `separator` as line
+// end: "a;;b" gives a, "" and b; "a;" gives a alone; "" gives nothing.
+std::vector<std::string> split(const std::string& text, char separator);
+
+// Longest interface name the output can hold: a name is written with its
+// terminating NUL into an option whose length field is 16 bits wide.
+constexpr size_t max_interface_name_length = 65534;
+
+// `name` cut to at most max_interface_name_length bytes, never inside a
+// UTF-8 sequence.
+std::string fit_interface_name(std::string name);
+
+}  // namespace strandel

@@ -1,0 +1,174 @@
+// Channel metadata in the input file, converted by the built program and
+// read back by tshark: interfaces take the names that database channel
+// records and XML channel descriptions give, from the object after the
+// metadata on.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "blf/AppText.h"
+#include "blf/CanMessage.h"
+#include "strandel_run.h"
+#include "test_support.h"
+
+using namespace strandel_test;
+using test_support::TempDir;
+
+namespace {
+
+using Objects = std::vector<std::unique_ptr<blf::ObjectHeaderBase>>;
+using Lines = std::vector<std::string>;
+
+std::unique_ptr<blf::CanMessage> canFrame(uint16_t channel) {
+    static uint64_t timestamp = 0;
+    auto m = std::make_unique<blf::CanMessage>();
+    m->channel = channel;
+    m->id = 0x123;
+    m->dlc = 1;
+    m->data = {0x5A};
+    m->timestamp = timestamp += 1000;
+    return m;
+}
+
+std::unique_ptr<blf::AppText> appText(uint32_t source, uint32_t sourceInfo, const std::string& text) {
+    auto object = std::make_unique<blf::AppText>();
+    object->source = source;
+    object->sourceInfo = sourceInfo;
+    object->text = text;
+    return object;
+}
+
+std::unique_ptr<blf::AppText> dbRecord(uint32_t busType, uint32_t channel, const std::string& text) {
+    return appText(blf::AppTextSourceDbChannel, busType << 16 | channel << 8, text);
+}
+
+// A chunk of the XML document `key` whose completing chunk is
+// `completion` bytes long.
+std::unique_ptr<blf::AppText> xmlChunk(uint32_t key, size_t completion, const std::string& text) {
+    return appText(blf::AppTextSourceXmlChannels, key << 24 | static_cast<uint32_t>(completion), text);
+}
+
+constexpr uint32_t busCan = 1;
+constexpr uint32_t busLin = 5;
+
+struct Conversion {
+    std::string err;
+    Lines names;  // interface name of every packet, in file order
+};
+
+// Writes the objects, converts them (with the map file when given) and
+// reads the interface name of each packet back.
+Conversion convert(Objects objects, const std::string& mapText = "") {
+    TempDir dir;
+    const std::string input = dir.file("in.blf");
+    writeBlf(input, std::move(objects));
+    std::vector<std::string> args;
+    if (!mapText.empty()) {
+        test_support::writeFile(dir.file("map.json"), mapText);
+        args = {"--channel-map", dir.file("map.json")};
+    }
+    const std::string output = dir.file("out.pcapng");
+    args.insert(args.end(), {input, output});
+    const auto result = runStrandel(args);
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    return {result.err, tsharkFields(output, {"frame.interface_name"})};
+}
+
+TEST(ChannelMetadata, DatabaseRecordsNameTheFramesThatFollow) {
+    Objects objects;
+    objects.push_back(canFrame(1));
+    objects.push_back(canFrame(2));
+    objects.push_back(dbRecord(busCan, 1, "db;Powertrain;x"));
+    objects.push_back(dbRecord(busLin, 2, "db;Door"));  // a LIN channel: CAN frames of channel 2 keep their name
+    objects.push_back(appText(3, busCan << 16 | 2 << 8, "db;Ignored"));
+    objects.push_back(canFrame(1));
+    objects.push_back(canFrame(2));
+    const Conversion converted = convert(std::move(objects));
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.names, (Lines{"1", "2", "Powertrain", "2"}));
+}
+
+TEST(ChannelMetadata, MapFileWinsWhereBothNameAChannel) {
+    Objects objects;
+    objects.push_back(dbRecord(busCan, 1, "db;FromFile"));
+    objects.push_back(dbRecord(busCan, 2, "db;Second"));
+    objects.push_back(canFrame(1));
+    objects.push_back(canFrame(2));
+    const Conversion converted = convert(std::move(objects), R"({"version": 1, "mappings": [
+        {"when": {"chl_id": 1}, "change": {"inf_name": "FromMap"}}]})");
+    EXPECT_EQ(converted.names, (Lines{"FromMap", "Second"}));
+}
+
+TEST(ChannelMetadata, XmlDescriptionsWholeAndSplit) {
+    // Channel -99998 on hardware channel 1 has the port key 2 (modulo 2^32),
+    // so the port names the CAN frames of channel 2. The two ports before it
+    // cannot be read and are passed over.
+    const std::string whole = R"(<?xml version="1.0" encoding="UTF-8"?>
+<channels>
+  <channel type="CAN" number="3" network="Body"/>
+  <channel type="CAN" number="-99998" network="Net">
+    <channel_properties>
+      <elist name="ports">
+        <eli name="port"/>
+        <eli name="port">name=Bad;hwchannel=4294967296</eli>
+        <eli name="port">name=Port1;hwchannel=1</eli>
+      </elist>
+    </channel_properties>
+  </channel>
+</channels>
+)";
+    const std::string split = R"(<channels><channel type="CAN" number="4" network="Chassis"/></channels>)";
+    const std::string head = split.substr(0, 30);
+    const std::string tail = split.substr(30);
+
+    Objects objects;
+    objects.push_back(canFrame(3));
+    objects.push_back(canFrame(2));
+    objects.push_back(xmlChunk(1, whole.size(), whole));
+    objects.push_back(canFrame(3));
+    objects.push_back(canFrame(2));
+    objects.push_back(xmlChunk(2, tail.size(), head));
+    objects.push_back(canFrame(4));  // the document is not complete yet
+    objects.push_back(xmlChunk(2, tail.size(), tail));
+    objects.push_back(canFrame(4));
+    const Conversion converted = convert(std::move(objects));
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.names, (Lines{"3", "2", "Body", "Net::Port1", "4", "Chassis"}));
+}
+
+TEST(ChannelMetadata, TextsOfHundredsOfKilobytesAreReadWhole) {
+    std::string xml = "<channels>\n";
+    for (int i = 0; i < 6000; ++i)
+        xml += "  <channel type=\"FlexRay\" number=\"" + std::to_string(1000 + i) + "\" network=\"Cluster" +
+               std::to_string(i) + "\"/>\n";
+    xml += "  <channel type=\"CAN\" number=\"6\" network=\"Last\"/>\n</channels>\n";
+    ASSERT_GT(xml.size(), 300000u);
+    const std::string record = "db;Huge;" + std::string(400000, 'x');
+
+    Objects objects;
+    objects.push_back(xmlChunk(1, xml.size(), xml));
+    objects.push_back(dbRecord(busCan, 7, record));
+    objects.push_back(canFrame(6));
+    objects.push_back(canFrame(7));
+    const Conversion converted = convert(std::move(objects));
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.names, (Lines{"Last", "Huge"}));
+}
+
+TEST(ChannelMetadata, LongNamesAreCutToFitTheirOption) {
+    // 70,002 bytes of three-byte characters: the longest whole-character
+    // prefix that fits 65,534 bytes holds 21,844 of them.
+    std::string euros;
+    for (int i = 0; i < 23334; ++i) euros += "\xE2\x82\xAC";
+    Objects objects;
+    objects.push_back(dbRecord(busCan, 1, "db;" + euros));
+    objects.push_back(canFrame(1));
+    const Conversion converted = convert(std::move(objects));
+    EXPECT_EQ(converted.err, "");
+    ASSERT_EQ(converted.names.size(), 1u);
+    EXPECT_EQ(converted.names[0], euros.substr(0, 21844 * 3));
+}
+
+}  // namespace
