@@ -10,6 +10,7 @@
 
 #include "blf/AppText.h"
 #include "blf/CanMessage.h"
+#include "blf/EthernetFrameEx.h"
 #include "strandel_run.h"
 #include "test_support.h"
 
@@ -136,6 +137,30 @@ TEST(ChannelMetadata, XmlDescriptionsWholeAndSplit) {
     const Conversion converted = convert(std::move(objects));
     EXPECT_EQ(converted.err, "");
     EXPECT_EQ(converted.names, (Lines{"3", "2", "Body", "Net::Port1", "4", "Chassis"}));
+}
+
+TEST(ChannelMetadata, PortsNameTheEthernetFramesOfTheirHardwareChannel) {
+    const std::string xml = R"(<channels>
+  <channel type="Ethernet" number="1" network="Net">
+    <channel_properties>
+      <elist name="ports"><eli name="port">name=Port1;hwchannel=2</eli></elist>
+    </channel_properties>
+  </channel>
+</channels>)";
+    auto frame = [] {
+        auto f = std::make_unique<blf::EthernetFrameEx>();
+        f->channel = 1;
+        f->hardwareChannel = 2;  // key 2 * 100000 + 1
+        f->frameData = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2, 3, 4, 5, 6, 0x08, 0x00};
+        return f;
+    };
+    Objects objects;
+    objects.push_back(frame());
+    objects.push_back(xmlChunk(1, xml.size(), xml));
+    objects.push_back(frame());
+    const Conversion converted = convert(std::move(objects));
+    EXPECT_EQ(converted.err, "");
+    EXPECT_EQ(converted.names, (Lines{"30D41", "Net::Port1"}));
 }
 
 TEST(ChannelMetadata, TextsOfHundredsOfKilobytesAreReadWhole) {
