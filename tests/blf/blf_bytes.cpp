@@ -30,6 +30,12 @@ std::unique_ptr<blf::ObjectHeaderBase> readObject(const Bytes& bytes, bool* stre
     return object;
 }
 
+Bytes counting(size_t n, uint8_t start) {
+    Bytes b(n);
+    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(start + i);
+    return b;
+}
+
 void putU16(Bytes& b, size_t at, uint16_t v) { std::memcpy(&b.at(at), &v, 2); }
 void putU32(Bytes& b, size_t at, uint32_t v) { std::memcpy(&b.at(at), &v, 4); }
 uint32_t getU32(const Bytes& b, size_t at) {

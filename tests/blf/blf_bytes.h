@@ -21,6 +21,9 @@ Bytes bytesOf(blf::ObjectHeaderBase& object);
 // tells whether the stream was still good after the read.
 std::unique_ptr<blf::ObjectHeaderBase> readObject(const Bytes& bytes, bool* streamGood = nullptr);
 
+// n bytes counting up from `start` (modulo 256).
+Bytes counting(size_t n, uint8_t start = 1);
+
 void putU16(Bytes& b, size_t at, uint16_t v);
 void putU32(Bytes& b, size_t at, uint32_t v);
 uint32_t getU32(const Bytes& b, size_t at);

@@ -17,12 +17,6 @@ using namespace blf_test;
 
 namespace {
 
-Bytes counting(size_t n, uint8_t start) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(start + i);
-    return b;
-}
-
 // An object of the given type and size whose fields all hold patterned bytes.
 Bytes patternedObject(uint32_t type, uint32_t size, uint8_t start) {
     return rawObject(type, size, counting(size - 32, start));

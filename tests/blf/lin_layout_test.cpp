@@ -14,12 +14,6 @@ using namespace blf_test;
 
 namespace {
 
-Bytes counting(size_t n, uint8_t start = 1) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(start + i);
-    return b;
-}
-
 // What decides the optional fields: extensionLevel of LinMessage2,
 // hasExtension (0 or 1) of the other two classes.
 int optionalPart(const ObjectHeaderBase& object) {

@@ -19,12 +19,6 @@ using namespace blf_test;
 
 namespace {
 
-Bytes counting(size_t n, uint8_t start = 1) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(start + i);
-    return b;
-}
-
 // A finished stream that holds `bytes`.
 void fill(UncompressedFile& stream, const Bytes& bytes) {
     stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -14,12 +14,6 @@ using namespace blf_test;
 
 namespace {
 
-Bytes counting(size_t n, uint8_t start = 1) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(start + i);
-    return b;
-}
-
 // A CanFdMessage64 object: fixed part with the given dataLength and
 // extDataOffset, then `tail` bytes (data, record, trailing bytes).
 Bytes canFd64(uint8_t dataLength, uint8_t extDataOffset, uint32_t objectSize) {

@@ -5,53 +5,20 @@
 #include <memory>
 
 #include "can_encoders.h"
+#include "converted_packets.h"
 #include "dispatch.h"
 #include "encoder.h"
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
 using namespace blf;
+using namespace converter_test;
 using pcapng_exporter::PcapngExporter;
 using pcapng_test::Packet;
 using test_support::TempDir;
 using test_support::toHex;
 
 namespace {
-
-using Objects = std::vector<std::shared_ptr<ObjectHeaderBase>>;
-
-// Converts the objects in order and reads the packets back.
-std::vector<Packet> convert(const Objects& objects, uint64_t startdate = 0) {
-    TempDir dir;
-    const std::string path = dir.file("out.pcapng");
-    PcapngExporter exporter(path, "");
-    for (const auto& object : objects) strandel::convert_object(exporter, object.get(), startdate);
-    EXPECT_EQ(exporter.close(), 0);
-    return pcapng_test::readPackets(path);
-}
-
-// The block types of a plain pcapng file in order.
-std::vector<uint32_t> blockTypes(const std::vector<uint8_t>& file) {
-    std::vector<uint32_t> types;
-    for (size_t at = 0; at + 8 <= file.size();) {
-        uint32_t type, length;
-        std::memcpy(&type, &file[at], 4);
-        std::memcpy(&length, &file[at + 4], 4);
-        types.push_back(type);
-        if (length < 12) break;
-        at += length;
-    }
-    return types;
-}
-
-template <class T>
-std::shared_ptr<T> object(uint16_t channel, std::function<void(T&)> fill = {}) {
-    auto o = std::make_shared<T>();
-    o->channel = static_cast<decltype(o->channel)>(channel);
-    o->timestamp = 1000;
-    if (fill) fill(*o);
-    return o;
-}
 
 std::shared_ptr<CanMessage> canMessage(uint8_t flags, uint32_t id, uint8_t dlc) {
     return object<CanMessage>(1, [=](CanMessage& m) {
@@ -62,13 +29,6 @@ std::shared_ptr<CanMessage> canMessage(uint8_t flags, uint32_t id, uint8_t dlc) 
     });
 }
 
-std::vector<uint8_t> counting(size_t n) {
-    std::vector<uint8_t> bytes(n);
-    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i + 1);
-    return bytes;
-}
-
-std::string countingHex(size_t n) { return toHex(counting(n)); }
 
 struct FrameCase {
     const char* name;

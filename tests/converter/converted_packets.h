@@ -2,6 +2,7 @@
 // pcapng file and read the packets back.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,10 +33,24 @@ inline std::vector<pcapng_test::Packet> convert(const Objects& objects, uint64_t
 template <class T>
 std::shared_ptr<T> object(uint16_t channel, std::function<void(T&)> fill = {}) {
     auto o = std::make_shared<T>();
-    o->channel = channel;
+    o->channel = static_cast<decltype(o->channel)>(channel);
     o->timestamp = 1000;
     if (fill) fill(*o);
     return o;
+}
+
+// The block types of a plain pcapng file in order.
+inline std::vector<uint32_t> blockTypes(const std::vector<uint8_t>& file) {
+    std::vector<uint32_t> types;
+    for (size_t at = 0; at + 8 <= file.size();) {
+        uint32_t type, length;
+        std::memcpy(&type, &file[at], 4);
+        std::memcpy(&length, &file[at + 4], 4);
+        types.push_back(type);
+        if (length < 12) break;
+        at += length;
+    }
+    return types;
 }
 
 // 1, 2, 3, ... (modulo 256).

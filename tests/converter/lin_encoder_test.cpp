@@ -5,54 +5,20 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "converted_packets.h"
 #include "dispatch.h"
 #include "lin_encoders.h"
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
 using namespace blf;
+using namespace converter_test;
 using pcapng_exporter::PcapngExporter;
 using pcapng_test::Packet;
 using test_support::TempDir;
 using test_support::toHex;
 
 namespace {
-
-using Objects = std::vector<std::shared_ptr<ObjectHeaderBase>>;
-
-// Converts the objects in order and reads the packets back.
-std::vector<Packet> convert(const Objects& objects, uint64_t startdate = 0) {
-    TempDir dir;
-    const std::string path = dir.file("out.pcapng");
-    PcapngExporter exporter(path, "");
-    for (const auto& object : objects) strandel::convert_object(exporter, object.get(), startdate);
-    EXPECT_EQ(exporter.close(), 0);
-    return pcapng_test::readPackets(path);
-}
-
-// The block types of a plain pcapng file in order.
-std::vector<uint32_t> blockTypes(const std::vector<uint8_t>& file) {
-    std::vector<uint32_t> types;
-    for (size_t at = 0; at + 8 <= file.size();) {
-        uint32_t type, length;
-        std::memcpy(&type, &file[at], 4);
-        std::memcpy(&length, &file[at + 4], 4);
-        types.push_back(type);
-        if (length < 12) break;
-        at += length;
-    }
-    return types;
-}
-
-// An object in nanoseconds on `channel`, its other members set by `fill`.
-template <class T>
-std::shared_ptr<ObjectHeaderBase> lin(uint16_t channel, std::function<void(T&)> fill = {}) {
-    auto o = std::make_shared<T>();
-    o->channel = channel;
-    o->timestamp = 1000;
-    if (fill) fill(*o);
-    return o;
-}
 
 const std::array<uint8_t, 8> data8 = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
 const std::array<uint8_t, 8> other8 = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
@@ -91,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LinCase{"Message",
                 [] {
-                    return lin<LinMessage>(3, [](LinMessage& m) {
+                    return object<LinMessage>(3, [](LinMessage& m) {
                         m.id = 0x3C;
                         m.checksum = 0x01A5;
                         m.data = data8;
@@ -101,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the low byte of the checksum has a place in the packet.
         LinCase{"MessageWithExtension",
                 [] {
-                    return lin<LinMessage>(26, [](LinMessage& m) {
+                    return object<LinMessage>(26, [](LinMessage& m) {
                         m.id = 0x12;
                         m.checksum = 0x1234;
                         m.data = other8;
@@ -112,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "0100000080123400" "a0a1a2a3a4a5a6a7", "1A"},
         LinCase{"Message2",
                 [] {
-                    return lin<LinMessage2>(2, [](LinMessage2& m) {
+                    return object<LinMessage2>(2, [](LinMessage2& m) {
                         m.id = 0x21;
                         m.checksum = 0xBEEF;
                         m.data = data8;
@@ -123,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         // those members hold in memory is never looked at.
         LinCase{"Message2WithoutExtensions",
                 [] {
-                    return lin<LinMessage2>(2, [](LinMessage2& m) {
+                    return object<LinMessage2>(2, [](LinMessage2& m) {
                         m.extensionLevel = 1;
                         m.extension1 = 0xFFFFFFFF;
                         m.extension2 = ~0ull;
@@ -136,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The identifier, checksum and data of a checksum error stay out.
         LinCase{"CrcError",
                 [] {
-                    return lin<LinCrcError>(4, [](LinCrcError& e) {
+                    return object<LinCrcError>(4, [](LinCrcError& e) {
                         e.id = 0x3C;
                         e.checksum = 0x01A5;
                         e.data = data8;
@@ -145,22 +111,22 @@ INSTANTIATE_TEST_SUITE_P(
                 checksum, "4"},
         LinCase{"CrcError2",
                 [] {
-                    return lin<LinCrcError2>(5, [](LinCrcError2& e) {
+                    return object<LinCrcError2>(5, [](LinCrcError2& e) {
                         e.id = 0x3C;
                         e.checksum = 0x01A5;
                         e.data = data8;
                     });
                 },
                 checksum, "5"},
-        LinCase{"SlaveTimeout", [] { return lin<LinSlaveTimeout>(6); }, slaveTimeout, "6"},
-        LinCase{"ReceiveError", [] { return lin<LinReceiveError>(7); }, framing, "7"},
-        LinCase{"ReceiveError2", [] { return lin<LinReceiveError2>(8, [](LinReceiveError2& e) { e.data = data8; }); },
+        LinCase{"SlaveTimeout", [] { return object<LinSlaveTimeout>(6); }, slaveTimeout, "6"},
+        LinCase{"ReceiveError", [] { return object<LinReceiveError>(7); }, framing, "7"},
+        LinCase{"ReceiveError2", [] { return object<LinReceiveError2>(8, [](LinReceiveError2& e) { e.data = data8; }); },
                 framing, "8"},
-        LinCase{"SendError", [] { return lin<LinSendError>(9); }, framing, "9"},
-        LinCase{"SendError2", [] { return lin<LinSendError2>(10, [](LinSendError2& e) { e.id = 0x3C; }); }, framing,
+        LinCase{"SendError", [] { return object<LinSendError>(9); }, framing, "9"},
+        LinCase{"SendError2", [] { return object<LinSendError2>(10, [](LinSendError2& e) { e.id = 0x3C; }); }, framing,
                 "A"},
-        LinCase{"SyncError", [] { return lin<LinSyncError>(11); }, framing, "B"},
-        LinCase{"SyncError2", [] { return lin<LinSyncError2>(65535); }, framing, "FFFF"}),
+        LinCase{"SyncError", [] { return object<LinSyncError>(11); }, framing, "B"},
+        LinCase{"SyncError2", [] { return object<LinSyncError2>(65535); }, framing, "FFFF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinEncoders, StampPacketsInTheObjectsOwnUnit) {
@@ -170,11 +136,11 @@ TEST(LinEncoders, StampPacketsInTheObjectsOwnUnit) {
     const std::string path = dir.file("out.pcapng");
     PcapngExporter exporter(path, "");
     const uint64_t start = 1600000000000000000ull;
-    const auto tenMicroseconds = lin<LinMessage>(26, [](LinMessage& m) {
+    const auto tenMicroseconds = object<LinMessage>(26, [](LinMessage& m) {
         m.timestampFlags = ObjectHeader::TimestampTenMicroseconds;
         m.timestamp = 12345;  // 123.45 ms
     });
-    const auto nanoseconds = lin<LinSlaveTimeout>(26, [](LinSlaveTimeout& m) {
+    const auto nanoseconds = object<LinSlaveTimeout>(26, [](LinSlaveTimeout& m) {
         m.timestampFlags = ObjectHeader::TimestampNanoseconds;
         m.timestamp = 123450001;
     });
@@ -202,11 +168,11 @@ TEST(LinEncoders, SkipObjectsOfAnUnknownTimeUnitWithAMessage) {
     PcapngExporter exporter(path, "");
     testing::internal::CaptureStderr();
     for (uint32_t unit : {0u, 3u}) {
-        strandel::convert_object(exporter, lin<LinMessage>(9, [unit](LinMessage& m) { m.timestampFlags = unit; }).get(), 0);
-        strandel::convert_object(exporter, lin<LinSyncError2>(9, [unit](LinSyncError2& e) { e.timestampFlags = unit; }).get(),
+        strandel::convert_object(exporter, object<LinMessage>(9, [unit](LinMessage& m) { m.timestampFlags = unit; }).get(), 0);
+        strandel::convert_object(exporter, object<LinSyncError2>(9, [unit](LinSyncError2& e) { e.timestampFlags = unit; }).get(),
                                  0);
     }
-    strandel::convert_object(exporter, lin<LinCrcError>(1).get(), 0);
+    strandel::convert_object(exporter, object<LinCrcError>(1).get(), 0);
     const std::string err = testing::internal::GetCapturedStderr();
     ASSERT_EQ(exporter.close(), 0);
 
