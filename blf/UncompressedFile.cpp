@@ -20,10 +20,10 @@ UncompressedFile::~UncompressedFile() {
     tellpChanged.notify_all();
 }
 
-std::shared_ptr<LogContainer> UncompressedFile::logContainerContaining(std::streampos pos) const {
+LogContainer* UncompressedFile::logContainerContaining(std::streampos pos) const {
     const std::streamoff p = pos;
     for (const auto& c : logContainers) {
-        if (p >= static_cast<std::streamoff>(c->filePosition) && p < containerEnd(*c)) return c;
+        if (p >= static_cast<std::streamoff>(c->filePosition) && p < containerEnd(*c)) return c.get();
     }
     return nullptr;
 }
@@ -47,7 +47,7 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
     while (n > 0) {
         // Hand over whatever has arrived at the read position.
         while (n > 0 && readPosition < writePosition) {
-            const auto c = logContainerContaining(readPosition);
+            LogContainer* c = logContainerContaining(readPosition);
             if (!c) break;
             const std::streamoff offset = readPosition - static_cast<std::streamoff>(c->filePosition);
             const std::streamsize available = std::min(containerEnd(*c), writePosition) - readPosition;
@@ -104,15 +104,15 @@ void UncompressedFile::write(const char* s, std::streamsize n) {
     std::unique_lock<std::mutex> lock(mutex);
     waitForRoom(lock);
     while (n > 0) {
-        auto c = logContainerContaining(writePosition);
+        LogContainer* c = logContainerContaining(writePosition);
         if (!c) {
-            c = std::make_shared<LogContainer>();
-            c->uncompressedData.resize(logContainerSize);
-            c->uncompressedSize = logContainerSize;
+            auto added = std::make_shared<LogContainer>();
+            added->uncompressedData.resize(logContainerSize);
+            added->uncompressedSize = logContainerSize;
             // A new container continues the last one; when every container
             // has been released it starts at the write position itself.
-            c->filePosition = logContainers.empty() ? writePosition : containerEnd(*logContainers.back());
-            logContainers.push_back(c);
+            added->filePosition = logContainers.empty() ? writePosition : containerEnd(*logContainers.back());
+            logContainers.push_back(std::move(added));
             continue;
         }
         const std::streamoff offset = writePosition - static_cast<std::streamoff>(c->filePosition);
@@ -163,7 +163,7 @@ void UncompressedFile::abort() {
 
 void UncompressedFile::nextLogContainer() {
     std::lock_guard<std::mutex> lock(mutex);
-    const auto c = logContainerContaining(writePosition);
+    LogContainer* c = logContainerContaining(writePosition);
     if (!c || writePosition == static_cast<std::streamoff>(c->filePosition)) return;
     c->uncompressedSize = static_cast<uint32_t>(writePosition - static_cast<std::streamoff>(c->filePosition));
     c->uncompressedData.resize(c->uncompressedSize);

@@ -62,7 +62,9 @@ public:
     void setBeforeReadWait(std::function<void()> hook);
 
 private:
-    std::shared_ptr<LogContainer> logContainerContaining(std::streampos pos) const;
+    // The container that holds `pos`, or null; it lives as long as it stays
+    // in the list.
+    LogContainer* logContainerContaining(std::streampos pos) const;
     void dropPassedContainers();
     void notifyReaders();
     void notifyWriters();
