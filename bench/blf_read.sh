@@ -14,5 +14,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ./build-bench/tools/blf-sample --can "$objects" "$work/sample.blf"
 echo "sample: $objects CAN objects, $(du -m "$work/sample.blf" | cut -f1) MB on disk"
-./build-bench/bench/blf_read_bench inflate "$work/sample.blf"
-./build-bench/bench/blf_read_bench read "$work/sample.blf"
+inflate=$(./build-bench/bench/blf_read_bench inflate "$work/sample.blf")
+read=$(./build-bench/bench/blf_read_bench read "$work/sample.blf")
+echo "$inflate"
+echo "$read"
+awk -v a="$(echo "$inflate" | awk '{ print $2 }')" -v b="$(echo "$read" | awk '{ print $2 }')" \
+    'BEGIN { printf "reading: %.2f times the inflate-only time (target: at most 1.5)\n", b / a }'
