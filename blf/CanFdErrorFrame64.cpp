@@ -2,7 +2,7 @@
 
 namespace blf {
 
-CanFdErrorFrame64::CanFdErrorFrame64() : ObjectHeader(ObjectType::CanFdErrorFrame64) {}
+CanFdErrorFrame64::CanFdErrorFrame64() : ObjectWithRecord(ObjectType::CanFdErrorFrame64) {}
 
 bool CanFdErrorFrame64::hasExtData() const {
     return extensionWritten(objectSize, extDataOffset, FixedSize + uint64_t{static_cast<uint8_t>(data.size())});

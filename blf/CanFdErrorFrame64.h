@@ -4,19 +4,16 @@
 #include <vector>
 
 #include "blf/CanFdExtFrameData.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A CAN FD error frame, structured like CanFdMessage64.
-class CanFdErrorFrame64 : public ObjectHeader, public CanFdExtFrameData {
+class CanFdErrorFrame64 : public ObjectWithRecord<CanFdExtFrameData> {
 public:
     static constexpr uint32_t FixedSize = 76;
 
     CanFdErrorFrame64();
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
     virtual bool hasExtData() const;
 

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-CanFdMessage64::CanFdMessage64() : ObjectHeader(ObjectType::CanFdMessage64) {}
+CanFdMessage64::CanFdMessage64() : ObjectWithRecord(ObjectType::CanFdMessage64) {}
 
 bool CanFdMessage64::hasExtData() const {
     return extensionWritten(objectSize, extDataOffset, FixedSize + uint64_t{static_cast<uint8_t>(data.size())});

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "blf/CanFdExtFrameData.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
@@ -16,14 +16,11 @@ constexpr uint32_t CanFd64FlagEsi = 0x4000;
 
 // A CAN FD frame with data of variable length and optional extended frame
 // data behind it.
-class CanFdMessage64 : public ObjectHeader, public CanFdExtFrameData {
+class CanFdMessage64 : public ObjectWithRecord<CanFdExtFrameData> {
 public:
     static constexpr uint32_t FixedSize = 72;
 
     CanFdMessage64();
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
     // Whether the object carries the extended frame data's two words.
     virtual bool hasExtData() const;

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinCrcError2::LinCrcError2() : ObjectHeader(ObjectType::LinCrcError2) {}
+LinCrcError2::LinCrcError2() : ObjectWithRecord(ObjectType::LinCrcError2) {}
 
 void LinCrcError2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

@@ -4,18 +4,14 @@
 #include <cstdint>
 
 #include "blf/LinDatabyteTimestampEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A LIN frame received with a checksum that did not match.
-class LinCrcError2 : public ObjectHeader, public LinDatabyteTimestampEvent {
+class LinCrcError2 : public ObjectWithRecord<LinDatabyteTimestampEvent> {
 public:
     LinCrcError2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     std::array<uint8_t, 8> data{};

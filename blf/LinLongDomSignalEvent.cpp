@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinLongDomSignalEvent::LinLongDomSignalEvent() : ObjectHeader(ObjectType::LinLongDomSignalEvent) {}
+LinLongDomSignalEvent::LinLongDomSignalEvent() : ObjectWithRecord(ObjectType::LinLongDomSignalEvent) {}
 
 void LinLongDomSignalEvent::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

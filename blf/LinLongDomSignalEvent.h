@@ -3,18 +3,14 @@
 #include <cstdint>
 
 #include "blf/LinBusEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A long dominant signal on a LIN bus.
-class LinLongDomSignalEvent : public ObjectHeader, public LinBusEvent {
+class LinLongDomSignalEvent : public ObjectWithRecord<LinBusEvent> {
 public:
     LinLongDomSignalEvent();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     uint8_t reserved1 = 0;

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinLongDomSignalEvent2::LinLongDomSignalEvent2() : ObjectHeader(ObjectType::LinLongDomSignalEvent2) {}
+LinLongDomSignalEvent2::LinLongDomSignalEvent2() : ObjectWithRecord(ObjectType::LinLongDomSignalEvent2) {}
 
 void LinLongDomSignalEvent2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

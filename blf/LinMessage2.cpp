@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinMessage2::LinMessage2() : ObjectHeader(ObjectType::LinMessage2, 1) {}
+LinMessage2::LinMessage2() : ObjectWithRecord(ObjectType::LinMessage2, 1) {}
 
 void LinMessage2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

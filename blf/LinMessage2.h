@@ -4,20 +4,16 @@
 #include <cstdint>
 
 #include "blf/LinDatabyteTimestampEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A LIN frame: eight data bytes and checksum; its identifier is the record's
 // `id`. Two groups of extension fields may follow, each part of the object
 // only when the object has room for it; extensionLevel keeps how many.
-class LinMessage2 : public ObjectHeader, public LinDatabyteTimestampEvent {
+class LinMessage2 : public ObjectWithRecord<LinDatabyteTimestampEvent> {
 public:
     LinMessage2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     std::array<uint8_t, 8> data{};

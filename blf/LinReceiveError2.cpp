@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinReceiveError2::LinReceiveError2() : ObjectHeader(ObjectType::LinReceiveError2, 1) {}
+LinReceiveError2::LinReceiveError2() : ObjectWithRecord(ObjectType::LinReceiveError2, 1) {}
 
 void LinReceiveError2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinSendError2::LinSendError2() : ObjectHeader(ObjectType::LinSendError2, 1) {}
+LinSendError2::LinSendError2() : ObjectWithRecord(ObjectType::LinSendError2, 1) {}
 
 void LinSendError2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

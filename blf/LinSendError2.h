@@ -3,19 +3,15 @@
 #include <cstdint>
 
 #include "blf/LinMessageDescriptor.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A LIN frame that could not be sent. `extension` is part of the object only
 // when the object has room for it.
-class LinSendError2 : public ObjectHeader, public LinMessageDescriptor {
+class LinSendError2 : public ObjectWithRecord<LinMessageDescriptor> {
 public:
     LinSendError2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     uint64_t reserved1 = 0;

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinShortOrSlowResponse::LinShortOrSlowResponse() : ObjectHeader(ObjectType::LinShortOrSlowResponse) {}
+LinShortOrSlowResponse::LinShortOrSlowResponse() : ObjectWithRecord(ObjectType::LinShortOrSlowResponse) {}
 
 void LinShortOrSlowResponse::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinShortOrSlowResponse2::LinShortOrSlowResponse2() : ObjectHeader(ObjectType::LinShortOrSlowResponse2) {}
+LinShortOrSlowResponse2::LinShortOrSlowResponse2() : ObjectWithRecord(ObjectType::LinShortOrSlowResponse2) {}
 
 void LinShortOrSlowResponse2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

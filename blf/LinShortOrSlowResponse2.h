@@ -4,18 +4,14 @@
 #include <cstdint>
 
 #include "blf/LinDatabyteTimestampEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A LIN response that came too short or too slow, with three further fields.
-class LinShortOrSlowResponse2 : public ObjectHeader, public LinDatabyteTimestampEvent {
+class LinShortOrSlowResponse2 : public ObjectWithRecord<LinDatabyteTimestampEvent> {
 public:
     LinShortOrSlowResponse2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     uint32_t reserved1 = 0;

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinSpikeEvent2::LinSpikeEvent2() : ObjectHeader(ObjectType::LinSpikeEvent2) {}
+LinSpikeEvent2::LinSpikeEvent2() : ObjectWithRecord(ObjectType::LinSpikeEvent2) {}
 
 void LinSpikeEvent2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

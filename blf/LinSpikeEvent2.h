@@ -3,18 +3,14 @@
 #include <cstdint>
 
 #include "blf/LinBusEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A spike on a LIN bus.
-class LinSpikeEvent2 : public ObjectHeader, public LinBusEvent {
+class LinSpikeEvent2 : public ObjectWithRecord<LinBusEvent> {
 public:
     LinSpikeEvent2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     uint32_t reserved1 = 0;

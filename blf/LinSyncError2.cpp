@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinSyncError2::LinSyncError2() : ObjectHeader(ObjectType::LinSyncError2) {}
+LinSyncError2::LinSyncError2() : ObjectWithRecord(ObjectType::LinSyncError2) {}
 
 void LinSyncError2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinUnexpectedWakeup::LinUnexpectedWakeup() : ObjectHeader(ObjectType::LinUnexpectedWakeup) {}
+LinUnexpectedWakeup::LinUnexpectedWakeup() : ObjectWithRecord(ObjectType::LinUnexpectedWakeup) {}
 
 void LinUnexpectedWakeup::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

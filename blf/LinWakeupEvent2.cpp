@@ -2,7 +2,7 @@
 
 namespace blf {
 
-LinWakeupEvent2::LinWakeupEvent2() : ObjectHeader(ObjectType::LinWakeupEvent2) {}
+LinWakeupEvent2::LinWakeupEvent2() : ObjectWithRecord(ObjectType::LinWakeupEvent2) {}
 
 void LinWakeupEvent2::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);

@@ -3,18 +3,14 @@
 #include <cstdint>
 
 #include "blf/LinBusEvent.h"
-#include "blf/ObjectHeader.h"
+#include "blf/ObjectWithRecord.h"
 
 namespace blf {
 
 // A wake-up of a LIN bus.
-class LinWakeupEvent2 : public ObjectHeader, public LinBusEvent {
+class LinWakeupEvent2 : public ObjectWithRecord<LinBusEvent> {
 public:
     LinWakeupEvent2();
-    // Called through the record base, these act on the whole object.
-    void read(AbstractFile& is) override { ObjectHeaderBase::read(is); }
-    void write(AbstractFile& os) override { ObjectHeaderBase::write(os); }
-    uint32_t calculateObjectSize() const override { return ObjectHeaderBase::calculateObjectSize(); }
     void serialize(Archive& ar) override;
 
     uint8_t reserved1 = 0;
