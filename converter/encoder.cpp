@@ -6,8 +6,6 @@ namespace strandel {
 
 namespace {
 
-constexpr uint64_t nanoseconds_per_second = 1000000000;
-
 // The decimal text of a key, NUL-terminated; at most 10 digits.
 void format_decimal(uint32_t value, char (&out)[11]) {
     char reversed[10];

@@ -16,7 +16,6 @@ using pcapng_exporter::PcapngExporter;
 
 constexpr uint8_t lin_format_revision = 1;
 constexpr size_t lin_header_size = 8;
-constexpr uint64_t nanoseconds_per_second = 1000000000;
 
 // The frame of one object on its channel, stamped in the object's own time
 // unit. An object whose unit is neither 10 µs nor 1 ns is reported and

@@ -11,6 +11,8 @@
 
 namespace strandel {
 
+constexpr uint64_t nanoseconds_per_second = 1000000000;
+
 // Nanoseconds since the Unix epoch of the measurement start, taken as local
 // time of the host's time zone, with daylight saving as that zone had it on
 // that date. 0 when the date lies before the epoch or cannot be converted.
