@@ -9,6 +9,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "blf/AbstractFile.h"
+
 namespace blf {
 
 // Fields are stored little-endian; on a little-endian host a field's memory
@@ -235,5 +237,35 @@ protected:
 private:
     uint64_t size_ = 0;
 };
+
+// Records that objects embed (a second base right after the object header,
+// or a member) are also read, written and sized on their own. These three
+// run a record's own serialize for its static type, so that they cover the
+// record's fields alone even when the record is part of a larger object.
+template <class Record>
+uint32_t recordSize(const Record& record) {
+    FieldSizer sizer;
+    // Sizing only counts; it changes no field.
+    const_cast<Record&>(record).Record::serialize(sizer);
+    return static_cast<uint32_t>(sizer.size());
+}
+
+template <class Record>
+void readRecord(Record& record, AbstractFile& is) {
+    std::vector<uint8_t> bytes(recordSize(record));
+    is.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    // A stream that ends inside the record shows in its state; the fields
+    // that did not arrive keep their values.
+    FieldReader fields(bytes.data(), static_cast<size_t>(is.gcount()));
+    record.Record::serialize(fields);
+}
+
+template <class Record>
+void writeRecord(Record& record, AbstractFile& os) {
+    std::vector<uint8_t> bytes;
+    FieldWriter fields(bytes);
+    record.Record::serialize(fields);
+    os.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
 
 }  // namespace blf

@@ -14,14 +14,18 @@ class CanFdExtFrameData {
 public:
     virtual ~CanFdExtFrameData() = default;
 
-    // Standalone use: read takes the two words; write emits the words and
-    // every byte of extReservedData.
+    // Standalone use: read takes the two words and as many further bytes as
+    // extReservedData holds already; write emits the words and every byte of
+    // extReservedData.
     virtual void read(AbstractFile& is);
     virtual void write(AbstractFile& os);
     virtual uint32_t calculateObjectSize() const;
 
-    // The two words; the owner places extReservedData.
-    void serialize(Archive& ar) { ar(extReserved1, extReserved2); }
+    // The two words, then every byte left in the object.
+    void serialize(Archive& ar) {
+        ar(extReserved1, extReserved2);
+        ar.rest(extReservedData);
+    }
 
     uint32_t extReserved1 = 0;
     uint32_t extReserved2 = 0;
@@ -35,9 +39,10 @@ protected:
     // when objectSize has room for the record besides the trailing bytes.
     bool extensionWritten(uint32_t objectSize, uint8_t extDataOffset, uint64_t bytesBeforeRecord) const;
 
-    // The record, when present, and then every remaining byte of the object
-    // into extReservedData. When reading, the record counts as present only
-    // when extDataOffset asks for it and it lies wholly inside the object.
+    // The record, when present, and otherwise every remaining byte of the
+    // object into extReservedData. When reading, the record counts as present
+    // only when extDataOffset asks for it and its words lie wholly inside the
+    // object.
     void serializeExtension(Archive& ar, uint32_t objectSize, uint8_t extDataOffset, bool presentWhenWriting);
 };
 

@@ -6,8 +6,8 @@ CanSettingChanged::CanSettingChanged() : ObjectHeader(ObjectType::CanSettingChan
 
 void CanSettingChanged::serialize(Archive& ar) {
     ObjectHeader::serialize(ar);
+    // The record takes every byte after the first two fields.
     ar(channel, reserved1, reserved2);
-    ar.rest(reserved2.extReservedData);
 }
 
 }  // namespace blf

@@ -1,6 +1,5 @@
 #include "blf/File.h"
 
-#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sys/stat.h>
@@ -20,11 +19,8 @@ bool isRegularFile(const char* path) {
 // The base header of the next record, taken from its first 16 bytes.
 ObjectHeaderBase baseHeader(const uint8_t* head) {
     ObjectHeaderBase header(1, ObjectType::NoType);
-    std::memcpy(&header.signature, head, sizeof header.signature);
-    std::memcpy(&header.objectSize, head + 8, sizeof header.objectSize);
-    std::memcpy(&header.objectType, head + 12, sizeof header.objectType);
-    if (header.signature != ObjectHeaderBase::Signature)
-        throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+    header.readBaseHeader(head);
+    header.requireSignature();
     return header;
 }
 

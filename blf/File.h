@@ -57,9 +57,10 @@ public:
     static ObjectHeaderBase* createObject(ObjectType type);
 
     FileStatistics statistics;
-    uint64_t currentUncompressedFileSize;
-    // Counted by a worker for every object; on a cache line of its own so
-    // that the counting does not slow down the caller's thread.
+    // Both counted by a worker while the caller may look at them; each on a
+    // cache line of its own so that the counting does not slow down the
+    // caller's thread.
+    alignas(64) std::atomic<uint64_t> currentUncompressedFileSize;
     alignas(64) std::atomic<uint64_t> currentObjectCount;
     alignas(64) int compressionLevel;  // zlib level of written containers; 0 stores them
     bool writeRestorePoints;

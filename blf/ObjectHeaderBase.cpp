@@ -71,6 +71,16 @@ void ObjectHeaderBase::serialize(Archive& ar) {
     ar(signature, headerSize, headerVersion, objectSize, objectType);
 }
 
+void ObjectHeaderBase::readBaseHeader(const uint8_t* head) {
+    FieldReader fields(head, BaseHeaderSize);
+    ObjectHeaderBase::serialize(fields);
+}
+
+void ObjectHeaderBase::requireSignature() const {
+    if (signature != Signature)
+        throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+}
+
 void ObjectHeaderBase::read(AbstractFile& is) {
     uint8_t head[BaseHeaderSize];
     const auto got = static_cast<size_t>(is.readCounted(reinterpret_cast<char*>(head), BaseHeaderSize));
@@ -79,19 +89,16 @@ void ObjectHeaderBase::read(AbstractFile& is) {
         // the short read itself shows in the stream's state.
         FieldReader partial(head, got);
         partial(signature);
-        if (signature != Signature)
-            throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+        requireSignature();
         return;
     }
     readAfterBaseHeader(head, is);
 }
 
 bool ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is) {
-    uint32_t stated;
-    std::memcpy(&signature, baseHeader, sizeof signature);
-    std::memcpy(&stated, baseHeader + 8, sizeof stated);
-    if (signature != Signature)
-        throw Exception("ObjectHeaderBase::read(): Object signature doesn't match at this position.");
+    readBaseHeader(baseHeader);
+    requireSignature();
+    const uint32_t stated = objectSize;
     if (stated < calculateHeaderSize())
         throw Exception("ObjectHeaderBase::read(): Object size is smaller than the object's header.");
 

@@ -37,6 +37,12 @@ public:
     // The on-disk fields in order; every subclass extends it.
     virtual void serialize(Archive& ar);
 
+    // Decodes the five base-header fields from its 16 bytes at `head`,
+    // through this class's own field list whatever the object's class.
+    void readBaseHeader(const uint8_t* head);
+    // Throws the signature error unless `signature` is "LOBJ".
+    void requireSignature() const;
+
     // Reads the object whose base header (16 bytes) has already been taken
     // from the stream into `baseHeader`. Returns false when the stream ended
     // inside the object.

@@ -44,6 +44,7 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
     std::unique_lock<std::mutex> lock(mutex);
     lastReadCount = 0;
     streamState = std::ios_base::goodbit;
+    bool handedOnBeforeWait = false;
     while (n > 0) {
         // Hand over whatever has arrived at the read position.
         while (n > 0 && readPosition < writePosition) {
@@ -66,10 +67,20 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
             break;
         }
         notifyWriters();  // we moved: the producer may have room again
-        if (beforeReadWait) beforeReadWait();
+        if (beforeReadWait && !handedOnBeforeWait) {
+            // The hook hands work on to other threads and may take their
+            // locks: it runs without ours, and the stream is looked at again
+            // afterwards, since bytes may have arrived meanwhile.
+            lock.unlock();
+            beforeReadWait();
+            lock.lock();
+            handedOnBeforeWait = true;
+            continue;
+        }
         ++readersWaiting;
         tellpChanged.wait(lock);
         --readersWaiting;
+        handedOnBeforeWait = false;
     }
     notifyWriters();
     return lastReadCount;
@@ -185,6 +196,11 @@ void UncompressedFile::setBufferSize(std::streamsize size) {
     bufferSize = size;
 }
 
+void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
+    std::lock_guard<std::mutex> lock(mutex);
+    beforeReadWait = std::move(hook);
+}
+
 void UncompressedFile::dropPassedContainers() {
     while (!logContainers.empty()) {
         const std::streamoff end = containerEnd(*logContainers.front());
@@ -206,15 +222,6 @@ uint32_t UncompressedFile::defaultLogContainerSize() const {
 void UncompressedFile::setDefaultLogContainerSize(uint32_t size) {
     std::lock_guard<std::mutex> lock(mutex);
     logContainerSize = size ? size : DefaultLogContainerSize;
-}
-
-}  // namespace blf
-
-namespace blf {
-
-void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
-    std::lock_guard<std::mutex> lock(mutex);
-    beforeReadWait = std::move(hook);
 }
 
 }  // namespace blf
