@@ -4,10 +4,6 @@
 
 namespace blf {
 
-void Archive::failOutside() {
-    throw Exception("ObjectHeaderBase::read(): Variable part exceeds the object's objectSize.");
-}
-
 void Archive::failTooLarge() {
     throw Exception("ObjectHeaderBase::write(): Object is larger than objectSize can describe.");
 }

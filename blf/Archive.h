@@ -22,16 +22,28 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the BLF field archive 
 // fields through this interface, and the archive decides what happens to them.
 //
 // Reading decodes from one block that holds the whole object (its objectSize
-// bytes). A fixed field that lies wholly or partly beyond the block keeps the
-// bytes it had (zero in a fresh object): independent writers store some
-// objects shorter than their full layout. A variable part must lie inside the
-// block: its length is checked once, here, before anything is allocated.
+// bytes), and objectSize is the one authority on where an object ends. A
+// fixed field that lies wholly or partly beyond the block keeps the bytes it
+// had (zero in a fresh object): independent writers store some objects
+// shorter than their full layout. A variable part whose length field runs
+// past the end is cut there: the bytes that are there are kept, the length
+// field keeps what the file states, and nothing is allocated beyond what the
+// block holds. Damage inside one object thus costs that object's missing
+// bytes, never the objects after it.
 //
 // Writing appends to a byte buffer; sizing counts the bytes that writing
-// would produce, so the two always agree.
+// would produce, so the two always agree. Bounding counts the most bytes the
+// class can ever occupy: every length field at the largest value its width
+// can state, and a fixed allowance for parts that no length field counts.
 class Archive {
 public:
-    enum class Mode { Reading, Writing, Sizing };
+    enum class Mode { Reading, Writing, Sizing, Bounding };
+
+    // What bounding counts for a part without a length field (the bytes up
+    // to the end of the object) and so for the fields that newer writers
+    // append to a layout: far more than any such part needs, small enough
+    // that a damaged objectSize cannot make the reader hold much memory.
+    static constexpr uint64_t UncountedPartAllowance = 0x10000;
 
     explicit Archive(Mode mode) : mode_(mode) {}
     virtual ~Archive() = default;
@@ -57,27 +69,31 @@ public:
     template <class Len, class Container>
     void lengthOf(Len& length, const Container& data) {
         static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
-        if (mode_ != Mode::Reading) length = static_cast<Len>(data.size());
+        if (mode_ == Mode::Writing || mode_ == Mode::Sizing) length = static_cast<Len>(data.size());
         fixed(&length, sizeof length);
     }
 
-    // A variable part of `length` elements. Reading takes exactly `length`
-    // elements from the object; writing and sizing use the data's own size
-    // taken modulo the length field's range, the same value that lengthOf()
-    // stores, so the bytes written always match the length written.
+    // A variable part of `length` elements. Reading takes `length` elements,
+    // or as many whole elements as the object still holds; writing and
+    // sizing use the data's own size taken modulo the length field's range,
+    // the same value that lengthOf() stores, so the bytes written always
+    // match the length written.
     template <class Container, class Len>
     void counted(Container& data, Len length) {
         static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
         using T = typename Container::value_type;
         static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
-        if (mode_ == Mode::Reading) {
-            const uint64_t bytes = uint64_t{length} * sizeof(T);
-            requireInside(bytes);
-            data.resize(static_cast<size_t>(length));
-            fixed(data.data(), static_cast<size_t>(bytes));
-        } else {
+        switch (mode_) {
+        case Mode::Reading:
+            readElements(data, uint64_t{length});
+            break;
+        case Mode::Bounding:
+            emit(nullptr, largestPart<T, Len>());
+            break;
+        default: {
             const uint64_t n = static_cast<Len>(data.size());
             fixed(data.data(), static_cast<size_t>(n * sizeof(T)));
+        }
         }
     }
 
@@ -89,7 +105,7 @@ public:
         static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
         using T = typename Container::value_type;
         static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
-        if (mode_ == Mode::Reading) {
+        if (mode_ == Mode::Reading || mode_ == Mode::Bounding) {
             counted(data, length);
             return;
         }
@@ -100,26 +116,29 @@ public:
 
     // A variable part without a length field: everything up to the end of the
     // object except the last `trailerBytes`, which further fields occupy.
+    // When the object is too short even for the fields before it or for the
+    // trailer, the part is empty.
     template <class Container>
     void rest(Container& data, size_t trailerBytes = 0) {
         using T = typename Container::value_type;
         static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
-        if (mode_ == Mode::Reading) {
-            // The part's size is what objectSize leaves after the fields
-            // before it and the trailer; below zero the object is damaged.
-            const size_t left = remaining();
-            if (cutShort() || left < trailerBytes) failOutside();
-            data.resize((left - trailerBytes) / sizeof(T));
+        if (mode_ == Mode::Bounding) {
+            emit(nullptr, UncountedPartAllowance);
+            return;
         }
-        fixed(data.data(), data.size() * sizeof(T));
+        if (mode_ == Mode::Reading) {
+            const size_t left = remaining();
+            data.resize(left > trailerBytes ? (left - trailerBytes) / sizeof(T) : 0);
+        }
+        if (!data.empty()) fixed(data.data(), data.size() * sizeof(T));
     }
 
     // Optional trailing fields: when reading, present exactly when the object
     // has room for their `bytes`; `present` keeps the answer for writing and
-    // sizing.
+    // sizing. Bounding counts them as present.
     bool optional(bool& present, size_t bytes) {
         if (mode_ == Mode::Reading) present = remaining() >= bytes;
-        return present;
+        return present || mode_ == Mode::Bounding;
     }
 
     // Bytes of the object not yet decoded (reading only; 0 otherwise).
@@ -157,13 +176,32 @@ protected:
         inSize_ = size;
     }
 
-    [[noreturn]] static void failOutside();
     [[noreturn]] static void failTooLarge();
-    void requireInside(uint64_t bytes) const {
-        if (bytes > remaining()) failOutside();
-    }
 
 private:
+    // Reads up to `length` elements, as many whole ones as the object holds;
+    // a part cut short marks the object so. The vector grows only with bytes
+    // that are really there.
+    template <class Container>
+    void readElements(Container& data, uint64_t length) {
+        using T = typename Container::value_type;
+        const uint64_t whole = remaining() / sizeof(T);
+        const uint64_t taken = std::min(length, whole);
+        data.resize(static_cast<size_t>(taken));
+        fixed(data.data(), static_cast<size_t>(taken * sizeof(T)));
+        if (taken < length) {
+            inPos_ = inSize_;  // a partial element is not kept
+            cutShort_ = true;
+        }
+    }
+
+    // The bytes of the largest part a length field of type Len can count.
+    template <class T, class Len>
+    static size_t largestPart() {
+        const uint64_t bytes = uint64_t{std::numeric_limits<Len>::max()} * sizeof(T);
+        return static_cast<size_t>(std::min<uint64_t>(bytes, std::numeric_limits<uint32_t>::max()));
+    }
+
     template <class T>
     struct IsStdArray : std::false_type {};
     template <class T, size_t N>
@@ -214,9 +252,8 @@ public:
 protected:
     void emit(void* field, size_t size) override {
         if (!size) return;
-        const size_t at = out_.size();
-        out_.resize(at + size);
-        std::memcpy(out_.data() + at, field, size);
+        const auto* bytes = static_cast<const uint8_t*>(field);
+        out_.insert(out_.end(), bytes, bytes + size);
     }
 
 private:
@@ -235,6 +272,25 @@ protected:
     void emit(void*, size_t size) override { size_ += size; }
 
 private:
+    uint64_t size_ = 0;
+};
+
+// Counts the most bytes that an object of a class can occupy (see
+// Archive::Mode::Bounding); it reads and changes no field, so it may run on
+// any object. The sum stops at the largest objectSize.
+class FieldBounder final : public Archive {
+public:
+    FieldBounder() : Archive(Mode::Bounding) {}
+
+    void zeros(uint64_t count) override { add(count); }
+    uint32_t size() const { return static_cast<uint32_t>(size_); }
+
+protected:
+    void emit(void*, size_t size) override { add(size); }
+
+private:
+    void add(uint64_t count) { size_ = std::min<uint64_t>(size_ + count, std::numeric_limits<uint32_t>::max()); }
+
     uint64_t size_ = 0;
 };
 

@@ -1,10 +1,12 @@
 #include "blf/File.h"
 
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <sys/stat.h>
 
 #include "blf/Exception.h"
+#include "blf/LargeLogContainer.h"
 #include "blf/LogContainer.h"
 
 namespace blf {
@@ -69,6 +71,8 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
         uncompressedFile.setBeforeReadWait([this] { readWriteQueue.publish(); });
         statistics.read(compressedFile);
         currentUncompressedFileSize += statistics.statisticsSize;
+        const std::streampos first = compressedFile.tellg();
+        nextContainer = ContainerPlace{first < 0 ? 0 : static_cast<uint64_t>(first), 1};
         uncompressedFileThreadRunning = true;
         compressedFileThreadRunning = true;
         workersStarted = true;
@@ -119,53 +123,82 @@ void File::countObject(const ObjectHeaderBase& object) {
 
 void File::compressedFileReadThread(File* file) {
     try {
-        while (file->compressedFileThreadRunning) {
-            try {
-                file->compressedFile2UncompressedFile();
-            } catch (const Exception&) {
-                file->compressedFileThreadRunning = false;
-            }
-            if (!file->compressedFile.good()) file->compressedFileThreadRunning = false;
+        while (file->compressedFileThreadRunning && file->compressedFile2UncompressedFile()) {
         }
+    } catch (const std::exception& e) {
+        // Damage ends the input here; an error of another kind (memory) as
+        // well, and it is kept besides.
+        if (!dynamic_cast<const Exception*>(&e)) file->compressedFileThreadException = std::current_exception();
+        if (file->compressedFileThreadRunning) file->noteDamage(e, file->nextContainer, false, false);
     } catch (...) {
         file->compressedFileThreadException = std::current_exception();
     }
+    file->compressedFileThreadRunning = false;
     const std::streampos end = file->uncompressedFile.tellp();
     file->uncompressedFile.setFileSize(end < 0 ? 0 : static_cast<std::streamsize>(end));
 }
 
-void File::compressedFile2UncompressedFile() {
-    uint8_t head[ObjectHeaderBase::BaseHeaderSize];
-    compressedFile.read(reinterpret_cast<char*>(head), sizeof head);
-    if (compressedFile.gcount() < static_cast<std::streamsize>(sizeof head))
+bool File::compressedFile2UncompressedFile() {
+    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    auto container = std::make_shared<LogContainer>();
+    const size_t headerSize = container->internalHeaderSize();
+    uint8_t head[64];
+    const auto got = compressedFile.readCounted(reinterpret_cast<char*>(head), BaseSize);
+    if (got == 0) return false;  // the file ends between two containers
+    if (got < static_cast<std::streamsize>(BaseSize))
         throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
     const ObjectHeaderBase header = baseHeader(head);
     if (header.objectType != ObjectType::LogContainer)
         throw Exception("File::compressedFile2UncompressedFile(): Object read for inflation is not a log container.");
-
-    auto logContainer = std::make_shared<LogContainer>();
-    if (header.objectSize < logContainer->internalHeaderSize())
+    if (header.objectSize < headerSize)
         throw Exception("File::compressedFile2UncompressedFile(): Log container is smaller than its header.");
-    if (!logContainer->readAfterBaseHeader(head, compressedFile) || !compressedFile.good()) throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
-    currentUncompressedFileSize += logContainer->internalHeaderSize() + uint64_t{logContainer->uncompressedSize};
-    logContainer->uncompress();
-    logContainer->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
-    uncompressedFile.write(logContainer);
+    if (compressedFile.readCounted(reinterpret_cast<char*>(head + BaseSize), headerSize - BaseSize) <
+        static_cast<std::streamsize>(headerSize - BaseSize))
+        throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+    FieldReader fields(head, headerSize);
+    container->serialize(fields);
+    container->place = nextContainer;
+    const uint64_t dataBytes = header.objectSize - headerSize;
+    currentUncompressedFileSize += headerSize + uint64_t{container->uncompressedSize};
+
+    if (isLargeLogContainer(*container, dataBytes)) {
+        sliceLogContainer(*container, dataBytes, compressedFile, [this](std::shared_ptr<LogContainer> part) {
+            // Nobody takes the slices any more: stop inflating what may be
+            // gigabytes.
+            if (!compressedFileThreadRunning)
+                throw Exception("File::compressedFile2UncompressedFile(): Reading has stopped.");
+            uncompressedFile.write(part);
+        });
+    } else {
+        container->compressedData.resize(static_cast<size_t>(dataBytes));
+        if (compressedFile.readCounted(reinterpret_cast<char*>(container->compressedData.data()),
+                                       static_cast<std::streamsize>(dataBytes)) < static_cast<std::streamsize>(dataBytes))
+            throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+        container->uncompress();
+        container->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
+        uncompressedFile.write(container);
+    }
+    const uint32_t padding = header.objectSize % 4;
+    if (padding) compressedFile.seekg(padding, std::ios_base::cur);
+    nextContainer.fileOffset += uint64_t{header.objectSize} + padding;
+    ++nextContainer.number;
+    return true;
 }
 
 void File::uncompressedFileReadThread(File* file) {
     try {
-        while (file->uncompressedFileThreadRunning) {
-            bool more = false;
-            try {
-                more = file->uncompressedFile2ReadWriteQueue();
-            } catch (const Exception&) {
-            }
-            if (!more) file->uncompressedFileThreadRunning = false;
+        while (file->uncompressedFileThreadRunning && file->uncompressedFile2ReadWriteQueue()) {
         }
+    } catch (const std::exception& e) {
+        if (!dynamic_cast<const Exception*>(&e)) file->uncompressedFileThreadException = std::current_exception();
+        // A read that came up short met the end of the stream: the object is
+        // cut short, by the end of the file or by damage that ended it.
+        if (file->uncompressedFileThreadRunning)
+            file->noteDamage(e, file->uncompressedFile.lastReadContainer(), true, !file->uncompressedFile.good());
     } catch (...) {
         file->uncompressedFileThreadException = std::current_exception();
     }
+    file->uncompressedFileThreadRunning = false;
     // No one parses the stream any more: let the container worker stop
     // instead of inflating the rest of the file for nothing.
     file->compressedFileThreadRunning = false;
@@ -173,27 +206,75 @@ void File::uncompressedFileReadThread(File* file) {
     file->readWriteQueue.setFileSize(file->readWriteQueue.tellp());
 }
 
+bool File::skipPadding(uint8_t* head) {
+    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    for (size_t skip = 1; skip < 4; ++skip) {
+        uint32_t signature;
+        std::memcpy(&signature, head + skip, sizeof signature);
+        if (signature != ObjectHeaderBase::Signature) continue;
+        std::memmove(head, head + skip, BaseSize - skip);
+        return uncompressedFile.readCounted(reinterpret_cast<char*>(head + BaseSize - skip),
+                                            static_cast<std::streamsize>(skip)) == static_cast<std::streamsize>(skip);
+    }
+    return false;
+}
+
 bool File::uncompressedFile2ReadWriteQueue() {
-    uint8_t head[ObjectHeaderBase::BaseHeaderSize];
-    if (uncompressedFile.readCounted(reinterpret_cast<char*>(head), sizeof head) < static_cast<std::streamsize>(sizeof head))
-        return false;  // the stream has ended
-    const ObjectHeaderBase header = baseHeader(head);
+    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    uint8_t head[BaseSize];
+    const auto got = uncompressedFile.readCounted(reinterpret_cast<char*>(head), sizeof head);
+    if (got == 0) return false;  // the stream ends between two objects
+    if (got < static_cast<std::streamsize>(sizeof head))
+        throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
+    ObjectHeaderBase header(1, ObjectType::NoType);
+    header.readBaseHeader(head);
+    // An object without a class may have left its padding behind.
+    if (header.signature != ObjectHeaderBase::Signature && skippedClasslessObject && skipPadding(head))
+        header.readBaseHeader(head);
+    header.requireSignature();
+    skippedClasslessObject = false;
 
     std::unique_ptr<ObjectHeaderBase> object(createObject(header.objectType));
     if (!object) {
-        // A type without a class is passed over by its size.
-        if (header.objectSize < ObjectHeaderBase::BaseHeaderSize)
+        // A type without a class is passed over by its size, never held.
+        if (header.objectSize < BaseSize)
             throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is smaller than the object's header.");
-        uncompressedFile.seekg(header.objectSize - ObjectHeaderBase::BaseHeaderSize);
+        uncompressedFile.seekg(header.objectSize - BaseSize);
         uncompressedFile.dropOldData();
+        skippedClasslessObject = true;
         return true;
     }
+    // A size that the class cannot have is damage, found before the body is
+    // taken from the stream.
+    if (header.objectSize > largestObjectSize(header.objectType))
+        throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is larger than its class can hold.");
     if (!object->readAfterBaseHeader(head, uncompressedFile))
         throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
     countObject(*object);
     readWriteQueue.write(object.release());
     uncompressedFile.dropOldData();
     return true;
+}
+
+void File::noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded) {
+    std::lock_guard<std::mutex> lock(damageMutex);
+    std::optional<ReadDamage>& noted = inObjects ? objectDamage : containerDamage;
+    if (noted) return;
+    noted = ReadDamage{e.what(), place, 0};
+    if (inObjects) objectDamageIsEndOfStream = streamEnded;
+}
+
+std::optional<ReadDamage> File::damage() const {
+    std::lock_guard<std::mutex> lock(damageMutex);
+    std::optional<ReadDamage> found;
+    if (objectDamage && !objectDamageIsEndOfStream)
+        found = objectDamage;
+    else if (containerDamage)
+        found = containerDamage;
+    else
+        found = objectDamage;
+    if (found) found->objectsRead = currentObjectCount.load();
+    return found;
 }
 
 // Writing

@@ -4,17 +4,27 @@
 #include <cstdint>
 #include <exception>
 #include <ios>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "blf/CompressedFile.h"
 #include "blf/FileStatistics.h"
+#include "blf/LogContainer.h"
 #include "blf/ObjectHeaderBase.h"
 #include "blf/ObjectQueue.h"
 #include "blf/ObjectType.h"
 #include "blf/UncompressedFile.h"
 
 namespace blf {
+
+// Damage that ended reading early: what was wrong, and where.
+struct ReadDamage {
+    std::string reason;         // the format error's text
+    ContainerPlace container;   // the log container it was found in, or the one that was due there
+    uint64_t objectsRead = 0;   // objects delivered before it
+};
 
 // A BLF file being read or written.
 //
@@ -23,7 +33,7 @@ namespace blf {
 // parses objects from it into a queue of at most ten, from which read()
 // hands them out in file order. A format error ends the input where it is
 // met: every object before it is still delivered, then read() returns
-// nullptr.
+// nullptr, and damage() tells what ended it.
 //
 // Writing: write() queues objects; one worker serialises them into the
 // uncompressed stream, the other cuts the stream into log containers and
@@ -52,9 +62,18 @@ public:
     virtual uint32_t defaultLogContainerSize() const;
     virtual void setDefaultLogContainerSize(uint32_t defaultLogContainerSize);
 
+    // After read() has returned nullptr: the damage that ended the input
+    // early, or nothing when the input ended where the file does.
+    std::optional<ReadDamage> damage() const;
+
     // A new, empty object of the class that `type` selects, or nullptr for a
     // number without a class.
     static ObjectHeaderBase* createObject(ObjectType type);
+    // The largest objectSize that an object of the class that `type` selects
+    // can have: its fixed part, the largest variable parts its length fields
+    // can state and an allowance for fields that newer writers append. 0 for
+    // a number without a class.
+    static uint32_t largestObjectSize(ObjectType type);
 
     FileStatistics statistics;
     // Both counted by a worker while the caller may look at them; each on a
@@ -71,11 +90,19 @@ private:
     static void uncompressedFileWriteThread(File* file);
     static void compressedFileWriteThread(File* file);
 
-    void compressedFile2UncompressedFile();
+    // Reads the next log container into the stream; false where the file
+    // ends between containers.
+    bool compressedFile2UncompressedFile();
     // Reads one object into the queue; false once the stream has ended.
     bool uncompressedFile2ReadWriteQueue();
     void readWriteQueue2UncompressedFile();
     void uncompressedFile2CompressedFile();
+
+    // Realigns on the next object after an object without a class whose
+    // padding has not been skipped: true when the signature lies within the
+    // next three bytes, which `head` then begins with.
+    bool skipPadding(uint8_t* head);
+    void noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded);
 
     void closeRead();
     void closeWrite();
@@ -94,6 +121,20 @@ private:
     // Set once the workers of an open have been started; a File serves one
     // opening.
     bool workersStarted;
+
+    // Read mode: the containers read so far, and where the next one begins.
+    ContainerPlace nextContainer;
+    // Read mode: whether the object before was skipped without a class.
+    bool skippedClasslessObject = false;
+    // Damage met by the container worker and by the object worker. An
+    // object found damaged in itself (a wrong signature, an impossible size)
+    // lies before anything the container worker met; an object merely cut
+    // short by the end of the stream is the container's damage when there
+    // is one.
+    mutable std::mutex damageMutex;
+    std::optional<ReadDamage> containerDamage;
+    std::optional<ReadDamage> objectDamage;
+    bool objectDamageIsEndOfStream = false;
 };
 
 }  // namespace blf

@@ -29,9 +29,12 @@ void FileStatistics::serialize(Archive& ar) {
 void FileStatistics::read(AbstractFile& is) {
     uint8_t bytes[144];
     is.read(reinterpret_cast<char*>(bytes), sizeof bytes);
-    FieldReader fields(bytes, static_cast<size_t>(is.gcount()));
+    // A file shorter than this header is not a BLF file, whatever its first
+    // bytes say.
+    const auto got = static_cast<size_t>(is.gcount());
+    FieldReader fields(bytes, got);
     serialize(fields);
-    if (signature != Signature)
+    if (got < sizeof bytes || signature != Signature)
         throw Exception("FileStatistics::read(): File signature doesn't match at this position.");
 }
 

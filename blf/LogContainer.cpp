@@ -29,7 +29,7 @@ void LogContainer::serialize(Archive& ar) {
     ObjectHeaderBase::serialize(ar);
     ar(compressionMethod, reserved1, reserved2, uncompressedSize, reserved3);
     ar.rest(compressedData);
-    if (ar.mode() != Archive::Mode::Sizing) compressedSize = static_cast<uint32_t>(compressedData.size());
+    if (ar.reading() || ar.writing()) compressedSize = static_cast<uint32_t>(compressedData.size());
 }
 
 void LogContainer::compress(uint16_t method, int level) {

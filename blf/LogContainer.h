@@ -8,6 +8,13 @@
 
 namespace blf {
 
+// Where a log container lies in the BLF file: its offset and its number,
+// counted from 1. Damage found in the objects it holds is reported by it.
+struct ContainerPlace {
+    uint64_t fileOffset = 0;
+    uint64_t number = 0;
+};
+
 // One slice of the uncompressed object stream, stored as it is or deflated
 // with zlib; the top-level record of a BLF file after its header.
 class LogContainer : public ObjectHeaderBase {
@@ -34,6 +41,7 @@ public:
     std::vector<uint8_t> uncompressedData;
     uint32_t compressedSize;
     std::streampos filePosition;  // stream position of uncompressedData's first byte
+    ContainerPlace place;          // where it was read from (read mode)
 
 protected:
     bool padded() const override { return true; }

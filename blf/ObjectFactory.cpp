@@ -2,6 +2,10 @@
 
 #include "blf/File.h"
 
+#include <array>
+#include <atomic>
+#include <memory>
+
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
 #include "blf/CanDriverError.h"
@@ -154,6 +158,24 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
     default: return nullptr;  // no class for this number: the reader skips the object
     }
+}
+
+uint32_t File::largestObjectSize(ObjectType type) {
+    constexpr size_t Types = 132;
+    // Worked out once per type from a fresh object's field list; 0 while not
+    // yet known. Two threads that race work out the same value.
+    static std::array<std::atomic<uint32_t>, Types> known{};
+    const auto index = static_cast<size_t>(type);
+    if (index >= Types) return 0;
+    if (const uint32_t bound = known[index].load(std::memory_order_relaxed)) return bound;
+    const std::unique_ptr<ObjectHeaderBase> object(createObject(type));
+    if (!object) return 0;
+    FieldBounder bounder;
+    object->serialize(bounder);
+    // Fields that newer writers append to a layout.
+    bounder.zeros(Archive::UncountedPartAllowance);
+    known[index].store(bounder.size(), std::memory_order_relaxed);
+    return bounder.size();
 }
 
 }  // namespace blf

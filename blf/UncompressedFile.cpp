@@ -53,6 +53,7 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
             const std::streamoff offset = readPosition - static_cast<std::streamoff>(c->filePosition);
             const std::streamsize available = std::min(containerEnd(*c), writePosition) - readPosition;
             const std::streamsize count = std::min(n, available);
+            if (lastReadCount == 0) lastReadPlace = c->place;
             std::memcpy(s, c->uncompressedData.data() + offset, static_cast<size_t>(count));
             s += count;
             n -= count;
@@ -140,6 +141,9 @@ void UncompressedFile::write(const char* s, std::streamsize n) {
 void UncompressedFile::write(const std::shared_ptr<LogContainer>& logContainer) {
     std::unique_lock<std::mutex> lock(mutex);
     waitForRoom(lock);
+    // Once the stream is shut down nobody reads it: keeping what still
+    // arrives would only fill memory.
+    if (abortRequested) return;
     logContainer->filePosition = writePosition;
     writePosition += logContainer->uncompressedSize;
     // An empty container adds nothing to hold; a container that the reader
@@ -199,6 +203,11 @@ void UncompressedFile::setBufferSize(std::streamsize size) {
 void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
     std::lock_guard<std::mutex> lock(mutex);
     beforeReadWait = std::move(hook);
+}
+
+ContainerPlace UncompressedFile::lastReadContainer() const {
+    std::lock_guard<std::mutex> lock(mutex);
+    return lastReadPlace;
 }
 
 void UncompressedFile::dropPassedContainers() {

@@ -60,6 +60,9 @@ public:
     // Called by read() before it waits for bytes, on the reading thread, so
     // that the reader can hand on work it holds back while it waits.
     void setBeforeReadWait(std::function<void()> hook);
+    // The log container that held the first byte of the last read (read
+    // mode), to say where damage was found.
+    ContainerPlace lastReadContainer() const;
 
 private:
     // The container that holds `pos`, or null; it lives as long as it stays
@@ -87,6 +90,7 @@ private:
     int readersWaiting = 0;
     int writersWaiting = 0;
     std::function<void()> beforeReadWait;
+    ContainerPlace lastReadPlace;
 };
 
 }  // namespace blf

@@ -63,6 +63,14 @@ void remove_output(const std::string& path) {
     if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) std::remove(path.c_str());
 }
 
+// Damage that ended the input early does not fail the run, but it is said:
+// a damaged recording must not pass for a short one.
+void report_damage(const std::string& infile, const blf::ReadDamage& damage) {
+    std::cerr << infile << ": damaged in log container " << damage.container.number << " (file offset "
+              << damage.container.fileOffset << ") after " << damage.objectsRead
+              << " objects; the frames before the damage were converted (" << damage.reason << ")\n";
+}
+
 int convert(const arguments& a) {
     if (same_file(a.infile, a.outfile)) {
         std::cerr << "Input and output are the same file: " << a.outfile << "\n";
@@ -102,6 +110,7 @@ int convert(const arguments& a) {
         throw;
     }
     file.close();
+    if (const std::optional<blf::ReadDamage> damage = file.damage()) report_damage(a.infile, *damage);
     if (exporter.close() != 0) {
         std::cerr << "Error writing: " << a.outfile << "\n";
         return 1;

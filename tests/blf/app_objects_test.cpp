@@ -249,8 +249,10 @@ TEST_P(BuiltAppObject, WritesWhatItSizesAndReadsBackUnchanged) {
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltAppObject, ::testing::ValuesIn(builtCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A length that reaches beyond the object is a format error found before
-// anything is allocated, each length counted after the parts before it.
+// A length that reaches beyond the object cuts its part at the object's end,
+// each length counted after the parts before it: the part keeps the bytes
+// that are there, nothing is allocated beyond the object, and the object
+// after it is read as if nothing had happened.
 struct BadLengthCase {
     const char* name;
     uint32_t type;
@@ -262,12 +264,29 @@ void PrintTo(const BadLengthCase& c, std::ostream* os) { *os << c.name; }
 
 class LengthBeyondObject : public ::testing::TestWithParam<BadLengthCase> {};
 
-TEST_P(LengthBeyondObject, IsAFormatError) {
+TEST_P(LengthBeyondObject, IsCutAtTheObjectsEnd) {
     const BadLengthCase& c = GetParam();
-    Bytes raw = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x41));
-    for (auto [at, length] : c.lengths) putU32(raw, at, length);
-    raw.resize(raw.size() + c.objectSize % 4, 0);
-    EXPECT_THROW(readObject(raw), Exception);
+    Bytes stream = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x41));
+    for (auto [at, length] : c.lengths) putU32(stream, at, length);
+    stream.resize(stream.size() + c.objectSize % 4, 0);
+    const Bytes next = canMessage(0x123);
+    stream.insert(stream.end(), next.begin(), next.end());
+
+    const auto objects = readStream(stream);
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(static_cast<uint32_t>(objects[0]->objectType), c.type);
+    auto* m = dynamic_cast<CanMessage*>(objects[1].get());
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->id, 0x123u);
+}
+
+TEST(LengthBeyondObject, KeepsTheStatedLengthAndTheBytesThatAreThere) {
+    Bytes raw = rawObject(65, 53, Bytes(21, 0x41));
+    putU32(raw, 40, 6);  // one text byte more than the object holds
+    auto object = readObject(raw);
+    auto& text = dynamic_cast<AppText&>(*object);
+    EXPECT_EQ(text.textLength, 6u);
+    EXPECT_EQ(text.text, "AAAAA");
 }
 
 INSTANTIATE_TEST_SUITE_P(

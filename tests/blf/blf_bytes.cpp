@@ -3,8 +3,10 @@
 #include <cstring>
 #include <zlib.h>
 
+#include "blf/CanMessage.h"
 #include "blf/File.h"
 #include "blf/UncompressedFile.h"
+#include "test_support.h"
 
 namespace blf_test {
 
@@ -103,6 +105,23 @@ std::vector<std::unique_ptr<blf::ObjectHeaderBase>> readAll(const std::string& p
     if (!file.is_open()) return objects;
     while (blf::ObjectHeaderBase* object = file.read()) objects.emplace_back(object);
     return objects;
+}
+
+std::vector<std::unique_ptr<blf::ObjectHeaderBase>> readStream(const Bytes& stream, size_t containerSize) {
+    test_support::TempDir dir;
+    const std::string path = dir.file("stream.blf");
+    test_support::writeFile(path, blfFile(stream, containerSize));
+    return readAll(path);
+}
+
+Bytes canMessage(uint32_t id) {
+    blf::CanMessage m;
+    m.id = id;
+    m.channel = 1;
+    m.dlc = 8;
+    m.data = {1, 2, 3, 4, 5, 6, 7, static_cast<uint8_t>(id)};
+    m.timestamp = id * 1000;
+    return bytesOf(m);
 }
 
 }  // namespace blf_test

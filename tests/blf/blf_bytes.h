@@ -46,4 +46,12 @@ Bytes blfFile(const Bytes& objectStream, size_t containerSize = 0x20000);
 // are skipped by the file itself).
 std::vector<std::unique_ptr<blf::ObjectHeaderBase>> readAll(const std::string& path);
 
+// Reads every object of an object stream, put into a file of stored
+// containers of `containerSize` bytes (small, so that objects straddle them).
+std::vector<std::unique_ptr<blf::ObjectHeaderBase>> readStream(const Bytes& stream, size_t containerSize = 64);
+
+// A CAN message with identifier `id` and eight data bytes, the last one the
+// identifier's low byte: a marker object to show what follows another.
+Bytes canMessage(uint32_t id);
+
 }  // namespace blf_test

@@ -225,8 +225,15 @@ void PrintTo(const MalformedCase& c, std::ostream* os) { *os << c.name; }
 
 class EthernetMalformed : public ::testing::TestWithParam<MalformedCase> {};
 
-TEST_P(EthernetMalformed, LengthBeyondTheObjectIsAFormatError) {
-    EXPECT_THROW(readObject(GetParam().raw), Exception);
+// A length beyond the object cuts its part at the object's end: the object is
+// read, and its parts hold none of the bytes after it.
+TEST_P(EthernetMalformed, LengthBeyondTheObjectKeepsWhatTheObjectHolds) {
+    const Bytes& raw = GetParam().raw;
+    bool good = false;
+    auto object = readObject(raw, &good);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
+    EXPECT_LE(object->calculateObjectSize(), getU32(raw, 8));
 }
 
 // An object of `objectSize` whose u16 length field at `at` states `length`;

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "blf/CanErrorFrameExt.h"
+#include "blf/AppText.h"
 #include "blf/CanMessage.h"
-#include "blf/CanMessage2.h"
+#include "blf/EnvironmentVariable.h"
 #include "blf/Exception.h"
 #include "blf/File.h"
 #include "blf/RestorePointContainer.h"
@@ -40,6 +40,8 @@ struct PipelineCase {
     const char* name;
     uint32_t containerSize;
     int level;
+    uint64_t canObjects = 2000;
+    uint64_t canFdObjects = 1000;
 };
 
 void PrintTo(const PipelineCase& c, std::ostream* os) { *os << c.name; }
@@ -49,8 +51,8 @@ class Pipeline : public ::testing::TestWithParam<PipelineCase> {};
 TEST_P(Pipeline, WrittenFileReadsBackObjectForObject) {
     const PipelineCase& c = GetParam();
     sample::Options options;
-    options.canObjects = 2000;
-    options.canFdObjects = 1000;
+    options.canObjects = c.canObjects;
+    options.canFdObjects = c.canFdObjects;
     options.containerSize = c.containerSize;
     options.compressionLevel = c.level;
     test_support::TempDir dir;
@@ -95,7 +97,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pipeline,
                                            PipelineCase{"DefaultZlib", 0x20000, 1},
                                            PipelineCase{"DefaultStored", 0x20000, 0},
                                            PipelineCase{"LargerThanTheStreamBuffer", 0x100000, 6},
-                                           PipelineCase{"ZeroMeansDefault", 0, 1}),
+                                           PipelineCase{"ZeroMeansDefault", 0, 1},
+                                           // Containers beyond what the reader holds at once are read
+                                           // in slices.
+                                           PipelineCase{"LargeZlibContainers", 0x800000, 1, 60000, 30000},
+                                           PipelineCase{"LargeStoredContainers", 0x800000, 0, 60000, 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileWrite, LargeObjectsPassTheBoundedBuffers) {
@@ -105,22 +111,23 @@ TEST(FileWrite, LargeObjectsPassTheBoundedBuffers) {
     {
         File file;
         file.open(path, std::ios_base::out);
-        auto big = new CanMessage2;
+        auto big = new EnvironmentVariable;
+        big->objectType = ObjectType::EnvironmentVariableKind4;
         big->data.resize(300 * 1024);
         for (size_t i = 0; i < big->data.size(); ++i) big->data[i] = static_cast<uint8_t>(i * 31);
         file.write(big);
-        auto bigger = new CanErrorFrameExt;
-        bigger->data.assign(1536 * 1024, 0x5A);
+        auto bigger = new AppText;
+        bigger->text.assign(1536 * 1024, 'Z');
         file.write(bigger);
         file.write(new CanMessage);
         file.close();
     }
     const auto objects = readAll(path);
     ASSERT_EQ(objects.size(), 3u);
-    const auto& m2 = dynamic_cast<const CanMessage2&>(*objects[0]);
-    ASSERT_EQ(m2.data.size(), 300u * 1024);
-    EXPECT_EQ(m2.data[12345], static_cast<uint8_t>(12345 * 31));
-    EXPECT_EQ(dynamic_cast<const CanErrorFrameExt&>(*objects[1]).data.size(), 1536u * 1024);
+    const auto& variable = dynamic_cast<const EnvironmentVariable&>(*objects[0]);
+    ASSERT_EQ(variable.data.size(), 300u * 1024);
+    EXPECT_EQ(variable.data[12345], static_cast<uint8_t>(12345 * 31));
+    EXPECT_EQ(dynamic_cast<const AppText&>(*objects[1]).text.size(), 1536u * 1024);
     EXPECT_TRUE(dynamic_cast<const CanMessage*>(objects[2].get()));
 }
 
@@ -217,16 +224,34 @@ TEST(FileRead, WrongSignatureThrowsFromOpen) {
     EXPECT_EQ(file.read(), nullptr);
 }
 
-TEST(FileRead, EmptyFileAndHeaderOnlyFileYieldNoObjects) {
+TEST(FileRead, HeaderOnlyFileYieldsNoObjects) {
     test_support::TempDir dir;
-    for (const Bytes& content : {Bytes{}, fileHeader()}) {
+    const std::string path = dir.file("f.blf");
+    test_support::writeFile(path, fileHeader());
+    File file;
+    file.open(path, std::ios_base::in);
+    ASSERT_TRUE(file.is_open());
+    EXPECT_EQ(file.read(), nullptr);
+    EXPECT_FALSE(file.good());
+    EXPECT_FALSE(file.damage());
+}
+
+// A file shorter than the file header is no BLF file, whatever its first
+// bytes are: the signature check fails and no worker starts.
+TEST(FileRead, FileShorterThanItsHeaderIsNoBlfFile) {
+    test_support::TempDir dir;
+    const Bytes header = fileHeader();
+    for (size_t size : {size_t{0}, size_t{3}, size_t{4}, header.size() - 1}) {
         const std::string path = dir.file("f.blf");
-        test_support::writeFile(path, content);
+        test_support::writeFile(path, Bytes(header.begin(), header.begin() + size));
         File file;
-        file.open(path, std::ios_base::in);
-        ASSERT_TRUE(file.is_open());
+        try {
+            file.open(path, std::ios_base::in);
+            ADD_FAILURE() << size << " bytes opened";
+        } catch (const Exception& e) {
+            EXPECT_STREQ(e.what(), "FileStatistics::read(): File signature doesn't match at this position.");
+        }
         EXPECT_EQ(file.read(), nullptr);
-        EXPECT_FALSE(file.good());
     }
 }
 

@@ -171,15 +171,17 @@ TEST(FlexRayObjects, FreshObjectsWriteTheirHeaderAndZeros) {
     }
 }
 
-TEST(FlexRayObjects, PayloadBeyondTheObjectIsAFormatError) {
+TEST(FlexRayObjects, PayloadBeyondTheObjectKeepsWhatTheObjectHolds) {
     Bytes body(84, 0);
     body[24] = 6;  // dataLength: one byte more than the object holds
     body.resize(84 + 5, 0xEE);
-    EXPECT_THROW(readObject(rawObject(66, 121, body)), Exception);
-
-    body[24] = 0xFF;
-    body[25] = 0xFF;
-    EXPECT_THROW(readObject(rawObject(66, 121, body)), Exception);
+    for (uint16_t length : {6, 0xFFFF}) {
+        putU16(body, 24, length);
+        auto object = readObject(rawObject(66, 121, body));
+        auto& m = dynamic_cast<FlexRayVFrReceiveMsgEx&>(*object);
+        EXPECT_EQ(m.dataLength, length);
+        EXPECT_EQ(m.data, Bytes(5, 0xEE));
+    }
 }
 
 TEST(FlexRayObjects, PayloadLongerThanItsLengthFieldIsWrittenAsCounted) {

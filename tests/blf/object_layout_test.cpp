@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "blf/CanErrorFrame.h"
+#include "blf/CanErrorFrameExt.h"
 #include "blf/CanFdMessage.h"
 #include "blf/CanFdMessage64.h"
+#include "blf/CanMessage2.h"
 #include "blf/Exception.h"
+#include "blf/RestorePointContainer.h"
 #include "blf_bytes.h"
 
 using namespace blf;
@@ -113,10 +118,6 @@ Bytes withBody(uint32_t type, uint32_t objectSize, size_t bodySize, size_t at = 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedObject,
     ::testing::Values(
-        MalformedCase{"CanMessage2ShorterThanItsTrailer", withBody(86, 44, 12)},
-        MalformedCase{"CanErrorFrameExtShorterThanFixedPart", withBody(73, 50, 18)},
-        MalformedCase{"CanFd64DataBeyondObject", withBody(101, 80, 48, 2, 100)},
-        MalformedCase{"RestorePointLengthBeyondObject", withBody(115, 53, 21, 14, 100)},
         MalformedCase{"ObjectSizeZero", withBody(1, 0, 16)},
         MalformedCase{"ObjectSizeInsideHeader", withBody(1, 20, 16)},
         MalformedCase{"WrongSignature", [] {
@@ -124,6 +125,43 @@ INSTANTIATE_TEST_SUITE_P(
             b[0] = 'X';
             return b;
         }()}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A variable part that its length field, or the fields around it, would
+// take beyond objectSize keeps the bytes that the object holds, and the
+// object is read.
+struct CutCase {
+    const char* name;
+    Bytes raw;
+    std::function<size_t(const ObjectHeaderBase&)> part;
+    size_t partBytes;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) { *os << c.name; }
+
+class CutObject : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutObject, KeepsWhatTheObjectHolds) {
+    const CutCase& c = GetParam();
+    bool good = false;
+    auto object = readObject(c.raw, &good);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
+    EXPECT_EQ(c.part(*object), c.partBytes);
+}
+
+template <class T>
+std::function<size_t(const ObjectHeaderBase&)> dataOf() {
+    return [](const ObjectHeaderBase& o) { return dynamic_cast<const T&>(o).data.size(); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutObject,
+    ::testing::Values(
+        CutCase{"CanMessage2ShorterThanItsTrailer", withBody(86, 44, 12), dataOf<CanMessage2>(), 0},
+        CutCase{"CanErrorFrameExtShorterThanFixedPart", withBody(73, 50, 18), dataOf<CanErrorFrameExt>(), 0},
+        CutCase{"CanFd64DataBeyondObject", withBody(101, 80, 48, 2, 100), dataOf<CanFdMessage64>(), 8},
+        CutCase{"RestorePointLengthBeyondObject", withBody(115, 53, 21, 14, 100), dataOf<RestorePointContainer>(), 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ObjectLayout, ObjectCutShortLeavesTheStreamBad) {

@@ -44,8 +44,8 @@ std::vector<pcapng_test::Packet> convertStream(const Bytes& stream) {
 }
 
 // A length field that states far more bytes than its object holds: the
-// object is damaged, the input ends there and nothing is read or written
-// beyond it; what came before is converted whole.
+// object's part is cut at its end, nothing beyond the object is read into
+// its packet, and the frames after it convert as well.
 struct LengthCase {
     const char* name;
     std::function<blf::ObjectHeaderBase*()> make;
@@ -56,7 +56,7 @@ void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 class LengthBeyondObject : public ::testing::TestWithParam<LengthCase> {};
 
-TEST_P(LengthBeyondObject, EndsTheInputWithoutReadingPastIt) {
+TEST_P(LengthBeyondObject, CostsNoFrameAfterIt) {
     std::unique_ptr<blf::ObjectHeaderBase> object(GetParam().make());
     Bytes damaged = blf_test::bytesOf(*object);
     blf_test::putU16(damaged, GetParam().lengthOffset, 0xFFFF);
@@ -65,9 +65,12 @@ TEST_P(LengthBeyondObject, EndsTheInputWithoutReadingPastIt) {
     append(stream, damaged);
     append(stream, numberedFrame(1));
     const auto packets = convertStream(stream);
-    ASSERT_EQ(packets.size(), 1u);
+    ASSERT_EQ(packets.size(), 3u);
     EXPECT_EQ(packets[0].data.size(), 20u);
     EXPECT_EQ(packets[0].data.back(), 0);
+    EXPECT_LT(packets[1].data.size(), damaged.size());
+    EXPECT_EQ(packets[2].data.size(), 20u);
+    EXPECT_EQ(packets[2].data.back(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

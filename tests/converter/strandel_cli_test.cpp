@@ -174,6 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"OutputNotCreatable", "", validMap, true, {"Unable to open: {out}\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An empty file, or one shorter than the file header, is no BLF file.
+TEST(NotABlfFile, ShorterThanTheFileHeaderStopsTheRun) {
+    const blf_test::Bytes header = blf_test::fileHeader();
+    for (size_t size : {size_t{0}, size_t{3}, header.size() - 1}) {
+        SCOPED_TRACE(size);
+        TempDir dir;
+        const std::string input = dir.file("in.blf");
+        test_support::writeFile(input, blf_test::Bytes(header.begin(), header.begin() + size));
+        const auto r = runStrandel({input, dir.file("out.pcapng")});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, input + ": FileStatistics::read(): File signature doesn't match at this position.\n");
+        EXPECT_FALSE(fileExists(dir.file("out.pcapng")));
+    }
+}
+
 TEST(SameFile, IsRefusedBeforeAnythingIsWritten) {
     TempDir dir;
     const std::string input = smallInput(dir);
@@ -271,11 +286,13 @@ TEST(Output, OfAFileWithoutFramesIsTheSectionHeaderAlone) {
 }
 
 // Damage ends the input where it is met: what lies before is converted, the
-// run ends normally and quietly.
+// run ends normally, and one line on standard error says where the damage
+// was found.
 struct DamageCase {
     const char* name;
     std::function<blf_test::Bytes(const blf_test::Bytes& stream)> file;
     size_t packets;
+    std::vector<std::string> messageParts;  // with {in} for the input path; none: no message at all
 };
 
 void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
@@ -300,7 +317,12 @@ TEST_P(DamagedInput, ConvertsWhatLiesBeforeTheDamage) {
     test_support::writeFile(input, GetParam().file(tenMessages()));
     const auto r = runStrandel({input, dir.file("out.pcapng")});
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.err, "");
+    if (GetParam().messageParts.empty()) {
+        EXPECT_EQ(r.err, "");
+    }
+    for (const std::string& part : GetParam().messageParts)
+        EXPECT_NE(r.err.find(substitute(part, "{in}", input)), std::string::npos) << r.err << "\nexpected: " << part;
+    EXPECT_EQ(test_support::splitLines(r.err).size(), GetParam().messageParts.empty() ? 0u : 1u) << r.err;
     const auto packets = pcapng_test::readPackets(dir.file("out.pcapng"));
     ASSERT_EQ(packets.size(), GetParam().packets);
     for (size_t i = 0; i < packets.size(); ++i) EXPECT_EQ(packets[i].data[3], i);
@@ -309,21 +331,26 @@ TEST_P(DamagedInput, ConvertsWhatLiesBeforeTheDamage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamagedInput,
     ::testing::Values(
-        DamageCase{"Intact", [](const blf_test::Bytes& s) { return blf_test::blfFile(s, containerPayload); }, 10},
+        DamageCase{"Intact", [](const blf_test::Bytes& s) { return blf_test::blfFile(s, containerPayload); }, 10, {}},
         DamageCase{"CutInSecondContainer",
                    [](const blf_test::Bytes& s) {
                        blf_test::Bytes f = blf_test::blfFile(s, containerPayload);
                        f.resize(144 + (32 + containerPayload) + 40);
                        return f;
                    },
-                   5},
+                   5,
+                   {"{in}: damaged in log container 2 (file offset 416) after 5 objects; the frames before the "
+                    "damage were converted (File::compressedFile2UncompressedFile(): Read beyond end of file.)\n"}},
         DamageCase{"ObjectSignatureBroken",
                    [](const blf_test::Bytes& s) {
                        blf_test::Bytes damaged = s;
                        damaged[7 * objectBytes] = 'X';
                        return blf_test::blfFile(damaged, containerPayload);
                    },
-                   7},
+                   7,
+                   {"{in}: damaged in log container 2 (file offset 416) after 7 objects; the frames before the "
+                    "damage were converted (ObjectHeaderBase::read(): Object signature doesn't match at this "
+                    "position.)\n"}},
         DamageCase{"ContainerNotInflatable",
                    [](const blf_test::Bytes& s) {
                        blf_test::Bytes f = blf_test::fileHeader();
@@ -335,8 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
                        f.insert(f.end(), bad.begin(), bad.end());
                        return f;
                    },
-                   5},
-        DamageCase{"HeaderOnly", [](const blf_test::Bytes&) { return blf_test::fileHeader(); }, 0}),
+                   5,
+                   {"{in}: damaged in log container 2 (file offset ",
+                    ") after 5 objects; the frames before the damage were converted (LogContainer::uncompress(): "}},
+        DamageCase{"HeaderOnly", [](const blf_test::Bytes&) { return blf_test::fileHeader(); }, 0, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Length fields and data beyond what a SocketCAN frame holds, straight from
@@ -367,6 +396,35 @@ TEST(OversizedFrames, AreCutToTheFrameSize) {
         EXPECT_EQ(p.data[4], 64);
     }
     EXPECT_EQ(packets[1].data[71], 0xEE);
+}
+
+// One real logger stores CAN FD frames of 64 data bytes with 48 of them: the
+// frame is converted with the bytes that are there and zeros for the rest,
+// and the frames after it are converted too.
+TEST(ShortFrames, CanFdDataShorterThanItsLengthIsZeroFilled) {
+    TempDir dir;
+    blf::CanFdMessage64 fd;
+    fd.channel = 1;
+    fd.id = 0x321;
+    fd.flags = blf::CanFd64FlagEdl;
+    fd.data.assign(48, 0xAB);
+    blf_test::Bytes stream = blf_test::bytesOf(fd);
+    stream[32 + 2] = 64;  // dataLength as that logger writes it
+    const blf_test::Bytes next = blf_test::bytesOf(*canMessage(1, 0x123, 0));
+    stream.insert(stream.end(), next.begin(), next.end());
+    const std::string input = dir.file("in.blf");
+    test_support::writeFile(input, blf_test::blfFile(stream));
+
+    const auto r = runStrandel({input, dir.file("out.pcapng")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    const auto packets = pcapng_test::readPackets(dir.file("out.pcapng"));
+    ASSERT_EQ(packets.size(), 2u);
+    ASSERT_EQ(packets[0].data.size(), 72u);
+    EXPECT_EQ(packets[0].data[4], 64);
+    EXPECT_EQ(std::vector<uint8_t>(packets[0].data.begin() + 8, packets[0].data.begin() + 56), std::vector<uint8_t>(48, 0xAB));
+    EXPECT_EQ(std::vector<uint8_t>(packets[0].data.begin() + 56, packets[0].data.end()), std::vector<uint8_t>(16, 0));
+    EXPECT_EQ(packets[1].data[3], 0x23);
 }
 
 // The start date is local time of the host's zone, with that zone's daylight
