@@ -26,8 +26,8 @@ std::shared_ptr<mapping_list> load_mappings(const std::string& map_file) {
 
 PcapngExporter::PcapngExporter(std::string output_path, std::string map_file)
     : mappings_(load_mappings(map_file)) {
-    handle = pcapng_open(output_path.c_str(), "wb");
-    if (!handle) throw std::invalid_argument("Unable to open: " + output_path);
+    handle_ = pcapng_open(output_path.c_str(), "wb");
+    if (!handle_) throw std::invalid_argument("Unable to open: " + output_path);
 }
 
 void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface interface,
@@ -41,7 +41,7 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
     interface.name = name;
     interface.description = name;
     header.flags = (header.flags & ~3u) | (resolved.pkt_dir & 3u);
-    pcapng_write_packet(handle, &interface, &header, data);
+    pcapng_write_packet(handle_, &interface, &header, data);
 }
 
 void PcapngExporter::write_lin(frame_header header, lin_frame frame) {
@@ -72,9 +72,9 @@ void PcapngExporter::append_mapping(channel_mapping mapping) {
 }
 
 int PcapngExporter::close() {
-    if (!handle) return 0;
-    const int result = pcapng_close(handle);
-    handle = nullptr;
+    if (!handle_) return 0;
+    const int result = pcapng_close(handle_);
+    handle_ = nullptr;
     return result;
 }
 

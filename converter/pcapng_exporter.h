@@ -66,7 +66,11 @@ public:
     int close();
 
 private:
-    pcapng_handle* handle = nullptr;
+    // A plain pointer on purpose: every copy holds the same handle, and only
+    // close() releases it, so that destroying a copy (each encoder destroys
+    // its own) never closes the output under the others. After close() the
+    // copies still hold it: none may write then.
+    pcapng_handle* handle_ = nullptr;
     // Shared with the copies; changed in place only while no copy shares it.
     std::shared_ptr<mapping_list> mappings_;
 };
