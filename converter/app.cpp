@@ -84,7 +84,7 @@ int convert(const arguments& a) {
         throw std::runtime_error(a.infile + ": " + e.what());
     }
     if (!file.is_open()) {
-        std::fprintf(stderr, "Unable to open: %s\n", a.infile.c_str());
+        std::cerr << "Unable to open: " << a.infile << "\n";
         return 1;
     }
 

@@ -191,6 +191,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return fields;
 }
 
+namespace detail {
+
+void reset_xml_channel_mapping() { xml_channel_mapping.clear(); }
+
+}  // namespace detail
+
 std::string fit_interface_name(std::string name) {
     if (name.size() <= max_interface_name_length) return name;
     // When the cut falls inside a character, the character goes whole: step

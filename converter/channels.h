@@ -59,4 +59,14 @@ constexpr size_t max_interface_name_length = 65534;
 // UTF-8 sequence.
 std::string fit_interface_name(std::string name);
 
+namespace detail {
+
+// Forgets every XML channel description collected so far, as at the start
+// of a run. The program never calls it: a description may be split over
+// objects anywhere in the file, so it keeps what it collects for the whole
+// run. Tests call it to start each case from nothing.
+void reset_xml_channel_mapping();
+
+}  // namespace detail
+
 }  // namespace strandel

@@ -52,24 +52,8 @@ uint32_t direction_of(uint16_t direction) {
     }
 }
 
-}  // namespace
-
-void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrame* object, uint64_t startdate) {
-    ethernet_packet packet;
-    packet.append(object->destinationAddress.data(), address_size);
-    packet.append(object->sourceAddress.data(), address_size);
-    // A tag protocol identifier of 0 means the frame carried no tag.
-    if (object->tpid != 0) {
-        packet.append_big_endian(object->tpid);
-        packet.append_big_endian(object->tci);
-    }
-    packet.append_big_endian(object->etherType);
-    // The payload's own size counts, not payloadLength.
-    packet.append_frame_bytes(object->payload);
-    hand_over(exporter, link_type_ethernet, object->channel, *object, packet.bytes(), packet.size(),
-              direction_of(object->direction), startdate);
-}
-
+// The one body of the two classes that store the whole frame (they share
+// their member layout), on the key their hardware channel qualifies.
 template <class T>
 void write_ethernet_frame(pcapng_exporter::PcapngExporter exporter, T* object, uint64_t startdate) {
     ethernet_packet packet;
@@ -89,8 +73,23 @@ void write_ethernet_frame(pcapng_exporter::PcapngExporter exporter, T* object, u
               direction_of(object->direction), startdate);
 }
 
-template void write_ethernet_frame(pcapng_exporter::PcapngExporter, blf::EthernetFrameEx*, uint64_t);
-template void write_ethernet_frame(pcapng_exporter::PcapngExporter, blf::EthernetFrameForwarded*, uint64_t);
+}  // namespace
+
+void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrame* object, uint64_t startdate) {
+    ethernet_packet packet;
+    packet.append(object->destinationAddress.data(), address_size);
+    packet.append(object->sourceAddress.data(), address_size);
+    // A tag protocol identifier of 0 means the frame carried no tag.
+    if (object->tpid != 0) {
+        packet.append_big_endian(object->tpid);
+        packet.append_big_endian(object->tci);
+    }
+    packet.append_big_endian(object->etherType);
+    // The payload's own size counts, not payloadLength.
+    packet.append_frame_bytes(object->payload);
+    hand_over(exporter, link_type_ethernet, object->channel, *object, packet.bytes(), packet.size(),
+              direction_of(object->direction), startdate);
+}
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrameEx* object, uint64_t startdate) {
     write_ethernet_frame(exporter, object, startdate);

@@ -19,10 +19,4 @@ void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrame* object,
 void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrameEx* object, uint64_t startdate);
 void write(pcapng_exporter::PcapngExporter exporter, blf::EthernetFrameForwarded* object, uint64_t startdate);
 
-// The one body of the two classes that store the whole frame, on the key
-// their hardware channel qualifies. Defined for EthernetFrameEx and
-// EthernetFrameForwarded.
-template <class T>
-void write_ethernet_frame(pcapng_exporter::PcapngExporter exporter, T* object, uint64_t startdate);
-
 }  // namespace strandel

@@ -22,18 +22,13 @@ constexpr size_t lin_header_size = 8;
 // yields nothing.
 void send(PcapngExporter& exporter, uint16_t channel, const blf::ObjectHeader& object, const lin_frame& frame,
           uint64_t startdate) {
-    const std::optional<uint64_t> multiplier = timestamp_multiplier(object.timestampFlags);
-    if (!multiplier) {
-        report_unknown_timestamp_format();
-        return;
-    }
+    const std::optional<object_time> time = packet_timestamp(object, startdate);
+    if (!time) return;
     frame_header header;
     header.channel = channel;
-    // Ticks per second of the unit: 10^5 for 10 µs, 10^9 for nanoseconds.
-    header.timestamp_resolution = nanoseconds_per_second / *multiplier;
-    const uint64_t time = packet_time(object.timestamp, *multiplier, startdate);
-    header.timestamp.seconds = time / nanoseconds_per_second;
-    header.timestamp.nanoseconds = time % nanoseconds_per_second;
+    header.timestamp_resolution = time->resolution;
+    header.timestamp.seconds = time->seconds;
+    header.timestamp.nanoseconds = time->nanoseconds;
     exporter.write_lin(header, frame);
 }
 

@@ -1,5 +1,6 @@
 #include "mapping.h"
 
+#include <charconv>
 #include <cstring>
 
 namespace pcapng_exporter {
@@ -34,16 +35,12 @@ resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_pack
 }
 
 size_t format_interface_name(uint32_t channel_key, char (&out)[9]) {
-    static const char digits[] = "0123456789ABCDEF";
-    char reversed[8];
-    size_t length = 0;
-    do {
-        reversed[length++] = digits[channel_key & 0xF];
-        channel_key >>= 4;
-    } while (channel_key != 0);
-    for (size_t i = 0; i < length; ++i) out[i] = reversed[length - 1 - i];
-    out[length] = '\0';
-    return length;
+    char* const end = std::to_chars(out, out + 8, channel_key, 16).ptr;
+    // to_chars writes the digits a to f in lower case.
+    for (char* digit = out; digit != end; ++digit)
+        if (*digit >= 'a') *digit = static_cast<char>(*digit - 'a' + 'A');
+    *end = '\0';
+    return static_cast<size_t>(end - out);
 }
 
 std::string get_interface_name(uint32_t channel_key) {

@@ -1,16 +1,22 @@
 #include "pcapng_exporter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 #include <utility>
 
 #include "channel_map_file.h"
+#include "encoder.h"
+#include "flexray_encoders.h"
 
 namespace pcapng_exporter {
 
 namespace {
 
-constexpr uint16_t link_type_lin = 212;
+using strandel::link_type_ethernet;
+using strandel::link_type_flexray;
+using strandel::link_type_lin;
+using strandel::link_type_socketcan;
 
 std::shared_ptr<mapping_list> load_mappings(const std::string& map_file) {
     if (map_file.empty()) return std::make_shared<mapping_list>();
@@ -26,8 +32,8 @@ std::shared_ptr<mapping_list> load_mappings(const std::string& map_file) {
 
 PcapngExporter::PcapngExporter(std::string output_path, std::string map_file)
     : mappings_(load_mappings(map_file)) {
-    handle = pcapng_open(output_path.c_str(), "wb");
-    if (!handle) throw std::invalid_argument("Unable to open: " + output_path);
+    handle_ = pcapng_open(output_path.c_str(), "wb");
+    if (!handle_) throw std::invalid_argument("Unable to open: " + output_path);
 }
 
 void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface interface,
@@ -41,7 +47,26 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
     interface.name = name;
     interface.description = name;
     header.flags = (header.flags & ~3u) | (resolved.pkt_dir & 3u);
-    pcapng_write_packet(handle, &interface, &header, data);
+    pcapng_write_packet(handle_, &interface, &header, data);
+}
+
+int PcapngExporter::write_packet(pcapng_packet_interface interface, pcapng_packet_header header,
+                                 const uint8_t* data) {
+    return pcapng_write_packet(handle_, &interface, &header, data);
+}
+
+void PcapngExporter::write_typed(const frame_header& header, uint16_t link_type, const uint8_t* data,
+                                 uint32_t length) {
+    const pcapng_packet_interface interface{link_type, nullptr, nullptr, header.timestamp_resolution};
+    pcapng_packet_header packet{};
+    packet.timestamp.seconds = static_cast<int64_t>(header.timestamp.seconds);
+    packet.timestamp.nanoseconds = static_cast<int64_t>(header.timestamp.nanoseconds);
+    packet.captured_length = length;
+    packet.original_length = length;
+    packet.comment = header.comment;
+    packet.flags = header.flags;
+    packet.queue = header.queue;
+    write_packet(header.channel, interface, packet, data);
 }
 
 void PcapngExporter::write_lin(frame_header header, lin_frame frame) {
@@ -51,17 +76,54 @@ void PcapngExporter::write_lin(frame_header header, lin_frame frame) {
     // follow; bits 0-3 stay as given.
     const uint8_t payload = std::min<uint8_t>(frame[4] >> 4, 8);
     frame[4] = static_cast<uint8_t>(payload << 4 | (frame[4] & 0x0F));
-    const uint32_t length = 8 + payload;
-    pcapng_packet_interface interface{link_type_lin, nullptr, nullptr, header.timestamp_resolution};
-    pcapng_packet_header packet{};
-    packet.timestamp.seconds = static_cast<int64_t>(header.timestamp.seconds);
-    packet.timestamp.nanoseconds = static_cast<int64_t>(header.timestamp.nanoseconds);
-    packet.captured_length = length;
-    packet.original_length = length;
-    packet.comment = header.comment;
-    packet.flags = header.flags;
-    packet.queue = header.queue;
-    write_packet(header.channel, interface, packet, frame.data());
+    write_typed(header, link_type_lin, frame.data(), 8 + payload);
+}
+
+void PcapngExporter::write_frame(frame_header header, uint16_t link_type, std::vector<uint8_t> frame) {
+    // Beyond 32 bits the length is stated as the largest one, which the
+    // library refuses with its message, rather than wrapped to a short
+    // packet.
+    const uint32_t length = static_cast<uint32_t>(std::min<size_t>(frame.size(), UINT32_MAX));
+    write_typed(header, link_type, frame.data(), length);
+}
+
+void PcapngExporter::write_ethernet(frame_header header, std::vector<uint8_t> frame) {
+    write_frame(header, link_type_ethernet, std::move(frame));
+}
+
+void PcapngExporter::write_can(frame_header header, canfd_frame frame) {
+    // The packet never reaches past the record's data bytes, and its length
+    // byte states the bytes that follow.
+    const uint8_t length = static_cast<uint8_t>(std::min<size_t>(frame.len, frame.data.size()));
+    uint8_t packet[8 + sizeof frame.data];
+    packet[0] = static_cast<uint8_t>(frame.can_id >> 24);
+    packet[1] = static_cast<uint8_t>(frame.can_id >> 16);
+    packet[2] = static_cast<uint8_t>(frame.can_id >> 8);
+    packet[3] = static_cast<uint8_t>(frame.can_id);
+    packet[4] = length;
+    packet[5] = frame.flags;
+    packet[6] = frame.reserved[0];
+    packet[7] = frame.reserved[1];
+    std::memcpy(packet + 8, frame.data.data(), length);
+    write_typed(header, link_type_socketcan, packet, 8u + length);
+}
+
+void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
+    // The header states the payload in 7 bits: a longer payload is cut to
+    // what it can state, so that the bytes sent are those it counts and
+    // never more than the record holds.
+    const size_t words = std::min<size_t>(frame.payload_length, frame.payload.size() / 2);
+    uint8_t packet[7 + sizeof frame.payload];
+    packet[0] = frame.measurement_header;
+    packet[1] = frame.error_flags;
+    // Each field is cut to its width, as in the encoders' packets.
+    uint64_t word = 0;
+    strandel::set_header(word, frame.indicator, words, frame.cycle_count, frame.frame_id, frame.header_crc);
+    uint8_t big_endian[sizeof word];
+    std::memcpy(big_endian, &word, sizeof word);
+    std::memcpy(packet + 2, big_endian + 3, 5);
+    std::memcpy(packet + 7, frame.payload.data(), 2 * words);
+    write_typed(header, link_type_flexray, packet, static_cast<uint32_t>(7 + 2 * words));
 }
 
 void PcapngExporter::append_mapping(channel_mapping mapping) {
@@ -72,10 +134,17 @@ void PcapngExporter::append_mapping(channel_mapping mapping) {
 }
 
 int PcapngExporter::close() {
-    if (!handle) return 0;
-    const int result = pcapng_close(handle);
-    handle = nullptr;
+    if (!handle_) return 0;
+    const int result = pcapng_close(handle_);
+    handle_ = nullptr;
     return result;
+}
+
+char* new_str(std::string text) {
+    char* copy = new char[text.size() + 1];
+    std::memcpy(copy, text.data(), text.size());
+    copy[text.size()] = '\0';
+    return copy;
 }
 
 }  // namespace pcapng_exporter

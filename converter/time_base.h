@@ -28,8 +28,18 @@ std::optional<uint64_t> timestamp_multiplier(uint32_t timestamp_flags);
 // that the sum cannot overflow.
 uint64_t packet_time(uint64_t timestamp, uint64_t multiplier, uint64_t startdate);
 
-// Printed, and the object skipped, when an object's timestamp unit is
-// neither 10 µs nor 1 ns.
-void report_unknown_timestamp_format();
+// An object's packet time split as a packet header holds it, with the
+// resolution of the object's own unit in ticks per second (10^5 for 10 µs,
+// 10^9 for nanoseconds).
+struct object_time {
+    uint64_t seconds;
+    uint64_t nanoseconds;
+    uint64_t resolution;
+};
+
+// The time of `object` from `startdate`, the rule every encoder follows. An
+// object whose unit is neither 10 µs nor 1 ns is reported on standard error
+// and has no time: nothing is returned, and the object yields no packet.
+std::optional<object_time> packet_timestamp(const blf::ObjectHeader& object, uint64_t startdate);
 
 }  // namespace strandel

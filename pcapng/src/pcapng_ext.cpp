@@ -8,6 +8,17 @@
 #include "pcapng_blocks.h"
 #include "pcapng_option.h"
 
+// Leaves the calling function with `result` unless `condition` holds (a
+// required pointer is there), after the library's numbered message, which
+// names the calling function.
+#define PCAPNG_REQUIRE(condition, number, result)            \
+    do {                                                     \
+        if (!(condition)) {                                  \
+            pcapng_report_null(kModule, __func__, number);   \
+            return result;                                   \
+        }                                                    \
+    } while (0)
+
 namespace {
 
 constexpr const char* kModule = "pcapng_ext";
@@ -107,16 +118,6 @@ uint8_t* reserve_packet_buffer(pcapng_handle* handle, size_t size) {
     handle->packet_buffer = buffer;
     handle->packet_buffer_size = capacity;
     return buffer;
-}
-
-uint8_t* put_option(uint8_t* out, uint16_t code, const void* value, uint16_t length) {
-    pcapng_store16(out, code);
-    pcapng_store16(out + 2, length);
-    out += 4;
-    if (length > 0) std::memcpy(out, value, length);
-    size_t padded = pcapng_padded(length);
-    std::memset(out + length, 0, padded - length);
-    return out + padded;
 }
 
 // Ticks of resolution since the epoch, in wrapping unsigned 64-bit arithmetic;
@@ -280,26 +281,14 @@ void pcapng_free_file_info(pcapng_file_info* file_info) {
 }
 
 pcapng_file_info* pcapng_get_file_info(pcapng_handle* handle) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_get_file_info", 309);
-        return nullptr;
-    }
+    PCAPNG_REQUIRE(handle, 309, nullptr);
     return handle->file_info;
 }
 
 int pcapng_init(pcapng_handle* handle, pcapng_file_info* file_info) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_init", 136);
-        return -3;
-    }
-    if (!handle->stream) {
-        pcapng_report_null(kModule, "pcapng_init", 137);
-        return -3;
-    }
-    if (!file_info) {
-        pcapng_report_null(kModule, "pcapng_init", 138);
-        return -3;
-    }
+    PCAPNG_REQUIRE(handle, 136, -3);
+    PCAPNG_REQUIRE(handle->stream, 137, -3);
+    PCAPNG_REQUIRE(file_info, 138, -3);
     if (handle->file_info != file_info) pcapng_free_file_info(handle->file_info);
     handle->file_info = file_info;
 
@@ -408,14 +397,8 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
 }
 
 int __get_interface(pcapng_handle* handle, uint64_t index, pcapng_packet_interface* out) {
-    if (!handle) {
-        pcapng_report_null(kModule, "__get_interface", 315);
-        return -3;
-    }
-    if (handle->interface_count == 0) {
-        pcapng_report_null(kModule, "__get_interface", 316);
-        return -1;
-    }
+    PCAPNG_REQUIRE(handle, 315, -3);
+    PCAPNG_REQUIRE(handle->interface_count != 0, 316, -1);
     if (!out || index >= handle->interface_count) return -1;
     *out = handle->interfaces[index];
     return 0;
@@ -423,22 +406,10 @@ int __get_interface(pcapng_handle* handle, uint64_t index, pcapng_packet_interfa
 
 int pcapng_write_packet(pcapng_handle* handle, const pcapng_packet_interface* interface,
                         const pcapng_packet_header* header, const void* data) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_write_packet", 450);
-        return -3;
-    }
-    if (!interface) {
-        pcapng_report_null(kModule, "pcapng_write_packet", 453);
-        return -3;
-    }
-    if (!header) {
-        pcapng_report_null(kModule, "pcapng_write_packet", 451);
-        return -3;
-    }
-    if (!data && header->captured_length > 0) {
-        pcapng_report_null(kModule, "pcapng_write_packet", 452);
-        return -3;
-    }
+    PCAPNG_REQUIRE(handle, 450, -3);
+    PCAPNG_REQUIRE(interface, 453, -3);
+    PCAPNG_REQUIRE(header, 451, -3);
+    PCAPNG_REQUIRE(data || header->captured_length == 0, 452, -3);
     if (!handle->stream) return -3;
 
     uint64_t index = find_interface(handle, *interface);
@@ -458,22 +429,10 @@ int pcapng_write_packet(pcapng_handle* handle, const pcapng_packet_interface* in
 
 int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface, pcapng_packet_header* header,
                        const uint8_t** data) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_read_packet", 326);
-        return 0;
-    }
-    if (!interface) {
-        pcapng_report_null(kModule, "pcapng_read_packet", 327);
-        return 0;
-    }
-    if (!header) {
-        pcapng_report_null(kModule, "pcapng_read_packet", 328);
-        return 0;
-    }
-    if (!data) {
-        pcapng_report_null(kModule, "pcapng_read_packet", 329);
-        return 0;
-    }
+    PCAPNG_REQUIRE(handle, 326, 0);
+    PCAPNG_REQUIRE(interface, 327, 0);
+    PCAPNG_REQUIRE(header, 328, 0);
+    PCAPNG_REQUIRE(data, 329, 0);
     pcapng_free_block(handle->last_block);
     handle->last_block = nullptr;
 
@@ -527,18 +486,12 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
 }
 
 int pcapng_flush(pcapng_handle* handle) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_flush", 570);
-        return -3;
-    }
+    PCAPNG_REQUIRE(handle, 570, -3);
     return pcapng_io_flush(handle->stream);
 }
 
 int pcapng_close(pcapng_handle* handle) {
-    if (!handle) {
-        pcapng_report_null(kModule, "pcapng_close", 558);
-        return 0;
-    }
+    PCAPNG_REQUIRE(handle, 558, 0);
     const bool failed = handle->failed;
     int result = pcapng_io_close(handle->stream);
     handle->stream = nullptr;

@@ -141,17 +141,19 @@ bool __is_section_header(const pcapng_block* block) {
     return block && block->block_type == PCAPNG_SECTION_HEADER_BLOCK;
 }
 
+uint8_t* put_option(uint8_t* out, uint16_t code, const void* value, uint16_t length) {
+    pcapng_store16(out, code);
+    pcapng_store16(out + 2, length);
+    out += 4;
+    if (length > 0) std::memcpy(out, value, length);
+    const size_t padded = pcapng_padded(length);
+    std::memset(out + length, 0, padded - length);
+    return out + padded;
+}
+
 uint8_t* serialise_options(const pcapng_option* option, uint8_t* out) {
-    for (; option; option = option->next_option) {
-        std::memcpy(out, &option->option_code, 2);
-        std::memcpy(out + 2, &option->option_length, 2);
-        out += 4;
-        size_t padded = pcapng_padded(option->option_length);
-        if (padded > 0) {
-            std::memcpy(out, option->data, padded);
-            out += padded;
-        }
-    }
+    for (; option; option = option->next_option)
+        out = put_option(out, option->option_code, option->data, option->option_length);
     return out;
 }
 

@@ -99,6 +99,9 @@ uint64_t __get_option_total_size(const pcapng_option* option);
 bool __is_section_header(const pcapng_block* block);
 // The serialised list in a new buffer the caller frees; null and 0 when empty.
 uint8_t* __options_to_mem(const pcapng_option* option, size_t* size);
+// Serialises one option (code, length, value, zero padding) into out, which
+// holds 4 + padded(length) bytes; returns the byte after it.
+uint8_t* put_option(uint8_t* out, uint16_t code, const void* value, uint16_t length);
 // Serialises the list into out, which holds __get_option_total_size bytes;
 // returns the byte after the last one written.
 uint8_t* serialise_options(const pcapng_option* option, uint8_t* out);

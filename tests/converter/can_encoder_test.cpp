@@ -29,17 +29,7 @@ std::shared_ptr<CanMessage> canMessage(uint8_t flags, uint32_t id, uint8_t dlc) 
     });
 }
 
-
-struct FrameCase {
-    const char* name;
-    std::function<std::shared_ptr<ObjectHeaderBase>()> make;
-    std::string packet;  // hex
-    uint32_t flags;      // epb_flags written
-};
-
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
-
-class Frame : public ::testing::TestWithParam<FrameCase> {};
+class Frame : public ::testing::TestWithParam<PacketCase> {};
 
 TEST_P(Frame, BecomesItsSocketCanPacket) {
     const std::vector<Packet> packets = convert({GetParam().make()});
@@ -49,6 +39,7 @@ TEST_P(Frame, BecomesItsSocketCanPacket) {
     EXPECT_LE(p.data.size(), 72u);
     EXPECT_EQ(p.original_length, p.data.size());
     EXPECT_EQ(p.flags, GetParam().flags);
+    EXPECT_EQ(p.name, GetParam().interface);
     EXPECT_EQ(p.link_type, 227);
     EXPECT_EQ(p.resolution, 1000000000u);
 }
@@ -58,112 +49,113 @@ const std::string data8 = "1122334455667788";
 INSTANTIATE_TEST_SUITE_P(
     Classes, Frame,
     ::testing::Values(
-        FrameCase{"Received", [] { return canMessage(0, 0x123, 8); }, "0000012308000000" + data8, 1},
-        FrameCase{"TransmittedRemote", [] { return canMessage(0x81, 0x123, 8); }, "4000012308000000" + data8, 2},
-        FrameCase{"Extended", [] { return canMessage(0, 0x80000123, 8); }, "8000012308000000" + data8, 1},
-        FrameCase{"ExtendedRemote", [] { return canMessage(0x80, 0x80000123, 8); }, "c000012308000000" + data8, 1},
-        FrameCase{"StoredRemoteBitCleared", [] { return canMessage(0, 0x40000123, 8); }, "0000012308000000" + data8,
-                  1},
-        FrameCase{"NoData", [] { return canMessage(0, 0x123, 0); }, "0000012300000000", 1},
-        FrameCase{"LengthBeyondData", [] { return canMessage(0, 0x123, 15); },
-                  "000001230f000000" + data8 + "00000000000000", 1},
+        PacketCase{"Received", [] { return canMessage(0, 0x123, 8); }, "0000012308000000" + data8, "1", 1},
+        PacketCase{"TransmittedRemote", [] { return canMessage(0x81, 0x123, 8); }, "4000012308000000" + data8, "1", 2},
+        PacketCase{"Extended", [] { return canMessage(0, 0x80000123, 8); }, "8000012308000000" + data8, "1", 1},
+        PacketCase{"ExtendedRemote", [] { return canMessage(0x80, 0x80000123, 8); }, "c000012308000000" + data8, "1",
+                   1},
+        PacketCase{"StoredRemoteBitCleared", [] { return canMessage(0, 0x40000123, 8); }, "0000012308000000" + data8,
+                   "1", 1},
+        PacketCase{"NoData", [] { return canMessage(0, 0x123, 0); }, "0000012300000000", "1", 1},
+        PacketCase{"LengthBeyondData", [] { return canMessage(0, 0x123, 15); },
+                   "000001230f000000" + data8 + "00000000000000", "1", 1},
         // A length byte beyond what a SocketCAN frame holds is cut to 64.
-        FrameCase{"LengthBeyondFrame", [] { return canMessage(0, 0x123, 200); },
-                  "0000012340000000" + data8 + std::string(112, '0'), 1},
-        FrameCase{"Message2ShorterLength",
-                  [] {
-                      return object<CanMessage2>(1, [](CanMessage2& m) {
-                          m.dlc = 4;
-                          m.data = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
-                      });
-                  },
-                  "0000000004000000" "11223344", 1},
-        FrameCase{"Message2DataBeyondFrame",
-                  [] {
-                      return object<CanMessage2>(1, [](CanMessage2& m) {
-                          m.flags = CanFlagTx;
-                          m.dlc = 100;
-                          m.data = counting(100);
-                      });
-                  },
-                  "0000000040000000" + countingHex(64), 2},
-        FrameCase{"FdAllFlags",
-                  [] {
-                      return object<CanFdMessage>(1, [](CanFdMessage& m) {
-                          m.id = 0x123;
-                          m.fdFlags = 0x07;
-                          m.dataLength = 64;
-                          const auto bytes = counting(64);
-                          std::copy(bytes.begin(), bytes.end(), m.data.begin());
-                      });
-                  },
-                  "0000012340070000" + countingHex(64), 1},
-        FrameCase{"FdOnlyEdl",
-                  [] {
-                      return object<CanFdMessage>(1, [](CanFdMessage& m) {
-                          m.flags = CanFlagTx;
-                          m.fdFlags = CanFdFlagEdl;
-                          m.dataLength = 1;
-                          m.data[0] = 0xAB;
-                      });
-                  },
-                  "0000000001040000ab", 2},
-        FrameCase{"FdLengthBeyondFrame",
-                  [] {
-                      return object<CanFdMessage>(1, [](CanFdMessage& m) {
-                          m.fdFlags = CanFdFlagEdl;
-                          m.dataLength = 255;
-                          const auto bytes = counting(64);
-                          std::copy(bytes.begin(), bytes.end(), m.data.begin());
-                      });
-                  },
-                  "0000000040040000" + countingHex(64), 1},
-        FrameCase{"Fd64",
-                  [] {
-                      return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
-                          m.id = 0x80000123;
-                          m.flags = 0x3000;
-                          m.data = counting(12);
-                          m.dataLength = 12;
-                      });
-                  },
-                  "800001230c050000" + countingHex(12), 0},
-        FrameCase{"Fd64Remote",
-                  [] {
-                      return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
-                          m.id = 0x123;
-                          m.flags = CanFd64FlagRemote | CanFd64FlagEsi;
-                      });
-                  },
-                  "4000012300020000", 0},
-        FrameCase{"Fd64DataBeyondFrame",
-                  [] {
-                      return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
-                          m.flags = CanFd64FlagEdl;
-                          m.data = counting(200);
-                          m.dataLength = 200;
-                      });
-                  },
-                  "0000000040040000" + countingHex(64), 0},
-        FrameCase{"ErrorFrame",
-                  [] {
-                      return object<CanErrorFrame>(1, [](CanErrorFrame& e) {
-                          e.length = 4;
-                          e.extension = 0xFFFFFFFF;
-                      });
-                  },
-                  "2000000008000000" + std::string(16, '0'), 0},
-        FrameCase{"ErrorFrameExt",
-                  [] { return object<CanErrorFrameExt>(1, [](CanErrorFrameExt& e) { e.data = counting(20); }); },
-                  "2000000008000000" + std::string(16, '0'), 0},
-        FrameCase{"FdErrorFrame",
-                  [] {
-                      return object<CanFdErrorFrame64>(1, [](CanFdErrorFrame64& e) {
-                          e.data = counting(64);
-                          e.dataLength = 64;
-                      });
-                  },
-                  "2000000008000000" + std::string(16, '0'), 0}),
+        PacketCase{"LengthBeyondFrame", [] { return canMessage(0, 0x123, 200); },
+                   "0000012340000000" + data8 + std::string(112, '0'), "1", 1},
+        PacketCase{"Message2ShorterLength",
+                   [] {
+                       return object<CanMessage2>(1, [](CanMessage2& m) {
+                           m.dlc = 4;
+                           m.data = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
+                       });
+                   },
+                   "0000000004000000" "11223344", "1", 1},
+        PacketCase{"Message2DataBeyondFrame",
+                   [] {
+                       return object<CanMessage2>(1, [](CanMessage2& m) {
+                           m.flags = CanFlagTx;
+                           m.dlc = 100;
+                           m.data = counting(100);
+                       });
+                   },
+                   "0000000040000000" + countingHex(64), "1", 2},
+        PacketCase{"FdAllFlags",
+                   [] {
+                       return object<CanFdMessage>(1, [](CanFdMessage& m) {
+                           m.id = 0x123;
+                           m.fdFlags = 0x07;
+                           m.dataLength = 64;
+                           const auto bytes = counting(64);
+                           std::copy(bytes.begin(), bytes.end(), m.data.begin());
+                       });
+                   },
+                   "0000012340070000" + countingHex(64), "1", 1},
+        PacketCase{"FdOnlyEdl",
+                   [] {
+                       return object<CanFdMessage>(1, [](CanFdMessage& m) {
+                           m.flags = CanFlagTx;
+                           m.fdFlags = CanFdFlagEdl;
+                           m.dataLength = 1;
+                           m.data[0] = 0xAB;
+                       });
+                   },
+                   "0000000001040000ab", "1", 2},
+        PacketCase{"FdLengthBeyondFrame",
+                   [] {
+                       return object<CanFdMessage>(1, [](CanFdMessage& m) {
+                           m.fdFlags = CanFdFlagEdl;
+                           m.dataLength = 255;
+                           const auto bytes = counting(64);
+                           std::copy(bytes.begin(), bytes.end(), m.data.begin());
+                       });
+                   },
+                   "0000000040040000" + countingHex(64), "1", 1},
+        PacketCase{"Fd64",
+                   [] {
+                       return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
+                           m.id = 0x80000123;
+                           m.flags = 0x3000;
+                           m.data = counting(12);
+                           m.dataLength = 12;
+                       });
+                   },
+                   "800001230c050000" + countingHex(12), "1", 0},
+        PacketCase{"Fd64Remote",
+                   [] {
+                       return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
+                           m.id = 0x123;
+                           m.flags = CanFd64FlagRemote | CanFd64FlagEsi;
+                       });
+                   },
+                   "4000012300020000", "1", 0},
+        PacketCase{"Fd64DataBeyondFrame",
+                   [] {
+                       return object<CanFdMessage64>(1, [](CanFdMessage64& m) {
+                           m.flags = CanFd64FlagEdl;
+                           m.data = counting(200);
+                           m.dataLength = 200;
+                       });
+                   },
+                   "0000000040040000" + countingHex(64), "1", 0},
+        PacketCase{"ErrorFrame",
+                   [] {
+                       return object<CanErrorFrame>(1, [](CanErrorFrame& e) {
+                           e.length = 4;
+                           e.extension = 0xFFFFFFFF;
+                       });
+                   },
+                   "2000000008000000" + std::string(16, '0'), "1", 0},
+        PacketCase{"ErrorFrameExt",
+                   [] { return object<CanErrorFrameExt>(1, [](CanErrorFrameExt& e) { e.data = counting(20); }); },
+                   "2000000008000000" + std::string(16, '0'), "1", 0},
+        PacketCase{"FdErrorFrame",
+                   [] {
+                       return object<CanFdErrorFrame64>(1, [](CanFdErrorFrame64& e) {
+                           e.data = counting(64);
+                           e.dataLength = 64;
+                       });
+                   },
+                   "2000000008000000" + std::string(16, '0'), "1", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CanEncoders, StampPacketsWithStartPlusObjectTime) {

@@ -55,8 +55,10 @@ std::string describe(const channel_mapping& m) {
     return line;
 }
 
-// The mappings that the objects add to a fresh exporter, in list order.
+// The mappings that the objects add to a fresh exporter, with no XML
+// description collected before, in list order.
 std::vector<std::string> mappingsOf(std::vector<blf::AppText> objects) {
+    strandel::detail::reset_xml_channel_mapping();
     TempDir dir;
     PcapngExporter exporter(dir.file("out.pcapng"), "");
     for (blf::AppText& object : objects) configure_channels(&exporter, &object);
@@ -198,8 +200,7 @@ TEST(XmlDescription, ChannelsAndPortsBecomeMappingsInDocumentOrder) {
         {"nesting too deep to parse",
          R"(<channels><channel type="CAN" number="1" network="Body">)" + nested(100000) + "</channel></channels>", {}},
     };
-    uint32_t key = 100;  // the collected texts live for the whole run: one key per case
-    for (const Case& c : cases) EXPECT_EQ(mappingsOf({wholeXml(key++, c.xml)}), c.mappings) << c.what;
+    for (const Case& c : cases) EXPECT_EQ(mappingsOf({wholeXml(1, c.xml)}), c.mappings) << c.what;
 }
 
 TEST(XmlDescription, UnreadablePortsYieldNoMappingAndTheRestGoesOn) {
@@ -231,12 +232,11 @@ TEST(XmlDescription, UnreadablePortsYieldNoMappingAndTheRestGoesOn) {
         {"smallest hwchannel", port("name=A;hwchannel=-2147483648"), portKey(0x80000000u, 1) + "/1: Net::A"},
         {"negative hwchannel", port("name=A;hwchannel=-1"), portKey(UINT32_MAX, 1) + "/1: Net::A"},
     };
-    uint32_t key = 50;  // one key per case, as above
     for (const Case& c : cases) {
         Lines expected = {"1/1: Net"};
         if (c.mapping) expected.push_back(*c.mapping);
         expected.insert(expected.end(), {"300001/1: Net::Good", "9/227: Later"});
-        EXPECT_EQ(mappingsOf({wholeXml(key++, document(c.portElement))}), expected) << c.what;
+        EXPECT_EQ(mappingsOf({wholeXml(1, document(c.portElement))}), expected) << c.what;
     }
 }
 
@@ -271,10 +271,11 @@ TEST(XmlDescription, SplitDocumentsAreParsedWhenTheCompletingChunkArrives) {
 }
 
 TEST(XmlDescription, PortsNameThePacketsOfTheirHardwareChannel) {
+    strandel::detail::reset_xml_channel_mapping();
     TempDir dir;
     const std::string path = dir.file("out.pcapng");
     PcapngExporter exporter(path, "");
-    blf::AppText description = wholeXml(20, ethernetPorts({"name=Port1;hwchannel=2"}));
+    blf::AppText description = wholeXml(1, ethernetPorts({"name=Port1;hwchannel=2"}));
     configure_channels(&exporter, &description);
     // Ethernet packets as the encoders hand them over: the key qualified by
     // the hardware channel, its decimal text proposed as name.
@@ -329,7 +330,7 @@ TEST(MetadataInterfaceName, LongMetadataNamesAreCut) {
     const std::string longName(70000, 'n');
     const std::string xml = R"(<channels><channel type="CAN" number="1" network=")" + longName + R"("/></channels>)";
     const Lines expected = {"1/227: " + std::string(65534, 'n'), "2/227: " + std::string(65534, 'n')};
-    EXPECT_EQ(mappingsOf({wholeXml(200, xml), dbRecord(1, 2, "db;" + longName)}), expected);
+    EXPECT_EQ(mappingsOf({wholeXml(1, xml), dbRecord(1, 2, "db;" + longName)}), expected);
 }
 
 }  // namespace

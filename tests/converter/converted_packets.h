@@ -67,8 +67,8 @@ struct PacketCase {
     const char* name;
     std::function<std::shared_ptr<blf::ObjectHeaderBase>()> make;
     std::string packet;     // hex
-    std::string interface;  // default name: the key in hexadecimal
-    uint32_t flags;         // epb_flags written
+    std::string interface;  // its name and description; unmapped: the key in hexadecimal
+    uint32_t flags = 0;     // epb_flags written
 };
 
 inline void PrintTo(const PacketCase& c, std::ostream* os) { *os << c.name; }

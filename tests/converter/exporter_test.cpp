@@ -1,5 +1,6 @@
 // The exporter: output creation, mapping snapshots of its copies, interface
-// identity and the LIN writer.
+// identity, the typed writers and the unmapped packet writer.
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "pcapng_exporter.h"
@@ -139,6 +140,164 @@ TEST(Exporter, LinPacketLengthFollowsThePayloadNibble) {
     EXPECT_EQ(packets[0].resolution, 100000u);
     EXPECT_EQ(packets[0].seconds, 1600000000);
     EXPECT_EQ(packets[0].nanoseconds, 123450000);
+}
+
+// The typed writers fill everything but the bytes from the frame header.
+frame_header typedHeader() {
+    frame_header h;
+    h.channel = 26;
+    h.timestamp_resolution = 100000;
+    h.timestamp.seconds = 1600000000;
+    h.timestamp.nanoseconds = 123450000;
+    h.comment = "typed";
+    h.flags = 0x0A;
+    h.queue = 3;
+    return h;
+}
+
+canfd_frame canFrame(uint32_t id, uint8_t len, uint8_t flags) {
+    canfd_frame f;
+    f.can_id = id;
+    f.len = len;
+    f.flags = flags;
+    for (size_t i = 0; i < f.data.size(); ++i) f.data[i] = static_cast<uint8_t>(i + 1);
+    return f;
+}
+
+flexray_frame flexRayFrame(uint8_t indicator, uint16_t frameId, uint8_t words, uint16_t crc, uint8_t cycle) {
+    flexray_frame f;
+    f.measurement_header = 0x81;
+    f.error_flags = 0x10;
+    f.indicator = indicator;
+    f.frame_id = frameId;
+    f.payload_length = words;
+    f.header_crc = crc;
+    f.cycle_count = cycle;
+    for (size_t i = 0; i < f.payload.size(); ++i) f.payload[i] = static_cast<uint8_t>(i + 1);
+    return f;
+}
+
+std::string countingHex(size_t n) {
+    std::vector<uint8_t> bytes(n);
+    for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i + 1);
+    return test_support::toHex(bytes);
+}
+
+struct TypedCase {
+    const char* name;
+    std::function<void(PcapngExporter&)> write;
+    uint16_t link_type;
+    std::string packet;  // hex
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedWriter : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedWriter, WritesItsPacketWithTheFrameHeader) {
+    TempDir dir;
+    const std::string path = dir.file("out.pcapng");
+    PcapngExporter exporter(path, "");
+    GetParam().write(exporter);
+    ASSERT_EQ(exporter.close(), 0);
+    const std::vector<Packet> packets = pcapng_test::readPackets(path);
+    ASSERT_EQ(packets.size(), 1u);
+    const Packet& p = packets[0];
+    EXPECT_EQ(test_support::toHex(p.data), GetParam().packet);
+    EXPECT_EQ(p.original_length, p.data.size());
+    EXPECT_EQ(p.link_type, GetParam().link_type);
+    EXPECT_EQ(p.name, "1A");
+    EXPECT_EQ(p.description, "1A");
+    EXPECT_EQ(p.resolution, 100000u);
+    EXPECT_EQ(p.seconds, 1600000000);
+    EXPECT_EQ(p.nanoseconds, 123450000);
+    EXPECT_EQ(p.comment, "typed");
+    EXPECT_EQ(p.flags, 0x0Au);
+    EXPECT_EQ(p.dropcount, 0u);
+    EXPECT_EQ(p.queue, 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Members, TypedWriter,
+    ::testing::Values(
+        TypedCase{"FrameOfAnyLinkType",
+                  [](PcapngExporter& e) { e.write_frame(typedHeader(), 212, {1, 0, 0, 0, 0, 0, 0, 8}); }, 212,
+                  "0100000000000008"},
+        TypedCase{"EmptyFrame", [](PcapngExporter& e) { e.write_frame(typedHeader(), 147, {}); }, 147, ""},
+        TypedCase{"Ethernet",
+                  [](PcapngExporter& e) {
+                      e.write_ethernet(typedHeader(), test_support::fromHex("010203040506 0a0b0c0d0e0f 0800 4500"));
+                  },
+                  1, "0102030405060a0b0c0d0e0f08004500"},
+        TypedCase{"Can", [](PcapngExporter& e) { e.write_can(typedHeader(), canFrame(0x80000123, 8, 0)); }, 227,
+                  "8000012308000000" + countingHex(8)},
+        TypedCase{"CanFdWithReservedBytes",
+                  [](PcapngExporter& e) {
+                      canfd_frame f = canFrame(0x123, 12, 0x05);
+                      f.reserved = {0xAA, 0xBB};
+                      e.write_can(typedHeader(), f);
+                  },
+                  227, "000001230c05aabb" + countingHex(12)},
+        TypedCase{"CanHeaderOnly", [](PcapngExporter& e) { e.write_can(typedHeader(), canFrame(0x20000000, 0, 0)); },
+                  227, "2000000000000000"},
+        // A length beyond the record's 64 data bytes is cut, and stated cut.
+        TypedCase{"CanLengthBeyondTheRecord",
+                  [](PcapngExporter& e) { e.write_can(typedHeader(), canFrame(0x123, 200, 0x04)); }, 227,
+                  "0000012340040000" + countingHex(64)},
+        TypedCase{"FlexRay",
+                  [](PcapngExporter& e) { e.write_flexray(typedHeader(), flexRayFrame(0x04, 5, 6, 0x123, 0)); }, 210,
+                  "8110" "2005" "0c48c0" + countingHex(12)},
+        TypedCase{"FlexRayNoPayload",
+                  [](PcapngExporter& e) { e.write_flexray(typedHeader(), flexRayFrame(0x06, 1, 0, 0x7FF, 63)); }, 210,
+                  "8110" "3001" "01ffff"},
+        // Each field is cut to its width instead of spilling into the next;
+        // the payload to the 127 words the header can state.
+        TypedCase{"FlexRayFieldsBeyondTheirWidths",
+                  [](PcapngExporter& e) {
+                      e.write_flexray(typedHeader(), flexRayFrame(0x24, 0x805, 200, 0x923, 70));
+                  },
+                  210, "8110" "2005" "fe48c6" + countingHex(254)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Exporter, UnmappedPacketsKeepTheirInterfaceAndFlags) {
+    TempDir dir;
+    const std::string path = dir.file("out.pcapng");
+    PcapngExporter exporter(path, "");
+    channel_mapping everything;
+    everything.change.inf_name = "Mapped";
+    everything.change.pkt_dir = direction_inbound;
+    exporter.append_mapping(everything);
+    char* name = new_str("Raw");
+    EXPECT_EQ(exporter.write_packet({socketcan, name, nullptr, 1000000000}, header(0x0A), frame), 0);
+    delete[] name;
+    writeCan(exporter, 1, 0x0A);  // the same packet, mapped
+    ASSERT_EQ(exporter.close(), 0);
+
+    const std::vector<Packet> packets = pcapng_test::readPackets(path);
+    ASSERT_EQ(packets.size(), 2u);
+    EXPECT_EQ(packets[0].name, "Raw");
+    EXPECT_FALSE(packets[0].has_description);
+    EXPECT_EQ(packets[0].flags, 0x0Au);
+    EXPECT_EQ(packets[1].name, "Mapped");
+    EXPECT_EQ(packets[1].flags, 0x09u);
+}
+
+TEST(Exporter, UnmappedPacketReturnsTheLibrarysResult) {
+    TempDir dir;
+    PcapngExporter exporter(dir.file("out.pcapng"), "");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(exporter.write_packet(canInterface("1"), header(), nullptr), -3);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "NULL pointer ERROR at pcapng_ext::pcapng_write_packet::452\n");
+    exporter.close();
+}
+
+TEST(NewStr, CopiesEveryByteAndEndsWithNul) {
+    for (const std::string& text : {std::string(), std::string("Body"), std::string("a\0b", 3)}) {
+        char* copy = new_str(text);
+        EXPECT_EQ(std::string(copy, text.size()), text);
+        EXPECT_EQ(copy[text.size()], '\0');
+        delete[] copy;
+    }
 }
 
 TEST(Exporter, FaultsOfTheMapFileNameItAndCreateNoOutput) {

@@ -23,16 +23,7 @@ namespace {
 const std::array<uint8_t, 8> data8 = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88};
 const std::array<uint8_t, 8> other8 = {0xA0, 0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6, 0xA7};
 
-struct LinCase {
-    const char* name;
-    std::function<std::shared_ptr<ObjectHeaderBase>()> make;
-    std::string packet;     // hex
-    std::string interface;  // its name (and description)
-};
-
-void PrintTo(const LinCase& c, std::ostream* os) { *os << c.name; }
-
-class LinObject : public ::testing::TestWithParam<LinCase> {};
+class LinObject : public ::testing::TestWithParam<PacketCase> {};
 
 TEST_P(LinObject, BecomesItsLinPacket) {
     const std::vector<Packet> packets = convert({GetParam().make()});
@@ -44,7 +35,7 @@ TEST_P(LinObject, BecomesItsLinPacket) {
     EXPECT_EQ(p.resolution, 1000000000u);
     EXPECT_EQ(p.name, GetParam().interface);
     EXPECT_EQ(p.description, GetParam().interface);
-    EXPECT_EQ(p.flags, 0u);  // no direction
+    EXPECT_EQ(p.flags, GetParam().flags);
     EXPECT_EQ(p.nanoseconds, 1000);
 }
 
@@ -55,78 +46,79 @@ const std::string checksum = "0100000000000008";
 INSTANTIATE_TEST_SUITE_P(
     Classes, LinObject,
     ::testing::Values(
-        LinCase{"Message",
-                [] {
-                    return object<LinMessage>(3, [](LinMessage& m) {
-                        m.id = 0x3C;
-                        m.checksum = 0x01A5;
-                        m.data = data8;
-                    });
-                },
-                "01000000803ca500" "1122334455667788", "3"},
+        PacketCase{"Message",
+                   [] {
+                       return object<LinMessage>(3, [](LinMessage& m) {
+                           m.id = 0x3C;
+                           m.checksum = 0x01A5;
+                           m.data = data8;
+                       });
+                   },
+                   "01000000803ca500" "1122334455667788", "3"},
         // Only the low byte of the checksum has a place in the packet.
-        LinCase{"MessageWithExtension",
-                [] {
-                    return object<LinMessage>(26, [](LinMessage& m) {
-                        m.id = 0x12;
-                        m.checksum = 0x1234;
-                        m.data = other8;
-                        m.hasExtension = true;
-                        m.extension = 0xFFFFFFFF;
-                    });
-                },
-                "0100000080123400" "a0a1a2a3a4a5a6a7", "1A"},
-        LinCase{"Message2",
-                [] {
-                    return object<LinMessage2>(2, [](LinMessage2& m) {
-                        m.id = 0x21;
-                        m.checksum = 0xBEEF;
-                        m.data = data8;
-                    });
-                },
-                "010000008021ef00" "1122334455667788", "2"},
+        PacketCase{"MessageWithExtension",
+                   [] {
+                       return object<LinMessage>(26, [](LinMessage& m) {
+                           m.id = 0x12;
+                           m.checksum = 0x1234;
+                           m.data = other8;
+                           m.hasExtension = true;
+                           m.extension = 0xFFFFFFFF;
+                       });
+                   },
+                   "0100000080123400" "a0a1a2a3a4a5a6a7", "1A"},
+        PacketCase{"Message2",
+                   [] {
+                       return object<LinMessage2>(2, [](LinMessage2& m) {
+                           m.id = 0x21;
+                           m.checksum = 0xBEEF;
+                           m.data = data8;
+                       });
+                   },
+                   "010000008021ef00" "1122334455667788", "2"},
         // An object read without its trailing fields converts the same; what
         // those members hold in memory is never looked at.
-        LinCase{"Message2WithoutExtensions",
-                [] {
-                    return object<LinMessage2>(2, [](LinMessage2& m) {
-                        m.extensionLevel = 1;
-                        m.extension1 = 0xFFFFFFFF;
-                        m.extension2 = ~0ull;
-                        m.id = 0x21;
-                        m.checksum = 0xBEEF;
-                        m.data = data8;
-                    });
-                },
-                "010000008021ef00" "1122334455667788", "2"},
+        PacketCase{"Message2WithoutExtensions",
+                   [] {
+                       return object<LinMessage2>(2, [](LinMessage2& m) {
+                           m.extensionLevel = 1;
+                           m.extension1 = 0xFFFFFFFF;
+                           m.extension2 = ~0ull;
+                           m.id = 0x21;
+                           m.checksum = 0xBEEF;
+                           m.data = data8;
+                       });
+                   },
+                   "010000008021ef00" "1122334455667788", "2"},
         // The identifier, checksum and data of a checksum error stay out.
-        LinCase{"CrcError",
-                [] {
-                    return object<LinCrcError>(4, [](LinCrcError& e) {
-                        e.id = 0x3C;
-                        e.checksum = 0x01A5;
-                        e.data = data8;
-                    });
-                },
-                checksum, "4"},
-        LinCase{"CrcError2",
-                [] {
-                    return object<LinCrcError2>(5, [](LinCrcError2& e) {
-                        e.id = 0x3C;
-                        e.checksum = 0x01A5;
-                        e.data = data8;
-                    });
-                },
-                checksum, "5"},
-        LinCase{"SlaveTimeout", [] { return object<LinSlaveTimeout>(6); }, slaveTimeout, "6"},
-        LinCase{"ReceiveError", [] { return object<LinReceiveError>(7); }, framing, "7"},
-        LinCase{"ReceiveError2", [] { return object<LinReceiveError2>(8, [](LinReceiveError2& e) { e.data = data8; }); },
-                framing, "8"},
-        LinCase{"SendError", [] { return object<LinSendError>(9); }, framing, "9"},
-        LinCase{"SendError2", [] { return object<LinSendError2>(10, [](LinSendError2& e) { e.id = 0x3C; }); }, framing,
-                "A"},
-        LinCase{"SyncError", [] { return object<LinSyncError>(11); }, framing, "B"},
-        LinCase{"SyncError2", [] { return object<LinSyncError2>(65535); }, framing, "FFFF"}),
+        PacketCase{"CrcError",
+                   [] {
+                       return object<LinCrcError>(4, [](LinCrcError& e) {
+                           e.id = 0x3C;
+                           e.checksum = 0x01A5;
+                           e.data = data8;
+                       });
+                   },
+                   checksum, "4"},
+        PacketCase{"CrcError2",
+                   [] {
+                       return object<LinCrcError2>(5, [](LinCrcError2& e) {
+                           e.id = 0x3C;
+                           e.checksum = 0x01A5;
+                           e.data = data8;
+                       });
+                   },
+                   checksum, "5"},
+        PacketCase{"SlaveTimeout", [] { return object<LinSlaveTimeout>(6); }, slaveTimeout, "6"},
+        PacketCase{"ReceiveError", [] { return object<LinReceiveError>(7); }, framing, "7"},
+        PacketCase{"ReceiveError2",
+                   [] { return object<LinReceiveError2>(8, [](LinReceiveError2& e) { e.data = data8; }); }, framing,
+                   "8"},
+        PacketCase{"SendError", [] { return object<LinSendError>(9); }, framing, "9"},
+        PacketCase{"SendError2", [] { return object<LinSendError2>(10, [](LinSendError2& e) { e.id = 0x3C; }); },
+                   framing, "A"},
+        PacketCase{"SyncError", [] { return object<LinSyncError>(11); }, framing, "B"},
+        PacketCase{"SyncError2", [] { return object<LinSyncError2>(65535); }, framing, "FFFF"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LinEncoders, StampPacketsInTheObjectsOwnUnit) {
