@@ -73,6 +73,33 @@
 #include "blf/LinWakeupEvent.h"
 #include "blf/LinWakeupEvent2.h"
 #include "blf/LogContainer.h"
+#include "blf/Most150AllocTab.h"
+#include "blf/Most150Message.h"
+#include "blf/Most150MessageFragment.h"
+#include "blf/Most150Pkt.h"
+#include "blf/Most150PktFragment.h"
+#include "blf/Most50Message.h"
+#include "blf/Most50Pkt.h"
+#include "blf/MostAllocTab.h"
+#include "blf/MostCtrl.h"
+#include "blf/MostDataLost.h"
+#include "blf/MostEcl.h"
+#include "blf/MostEthernetPkt.h"
+#include "blf/MostEthernetPktFragment.h"
+#include "blf/MostGenReg.h"
+#include "blf/MostHwMode.h"
+#include "blf/MostLightLock.h"
+#include "blf/MostNetState.h"
+#include "blf/MostPkt.h"
+#include "blf/MostPkt2.h"
+#include "blf/MostReg.h"
+#include "blf/MostSpy.h"
+#include "blf/MostStatistic.h"
+#include "blf/MostStatisticEx.h"
+#include "blf/MostStress.h"
+#include "blf/MostSystemEvent.h"
+#include "blf/MostTrigger.h"
+#include "blf/MostTxLight.h"
 #include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
 #include "blf/SystemVariable.h"
@@ -103,9 +130,21 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinBaudrateEvent: return new LinBaudrateEvent;
     case ObjectType::LinSleepModeEvent: return new LinSleepModeEvent;
     case ObjectType::LinWakeupEvent: return new LinWakeupEvent;
+    case ObjectType::MostSpy: return new MostSpy;
+    case ObjectType::MostCtrl: return new MostCtrl;
+    case ObjectType::MostLightLock: return new MostLightLock;
+    case ObjectType::MostStatistic: return new MostStatistic;
     case ObjectType::FlexRayData: return new FlexRayData;
     case ObjectType::FlexRaySync: return new FlexRaySync;
     case ObjectType::CanDriverError: return new CanDriverError;
+    case ObjectType::MostPkt: return new MostPkt;
+    case ObjectType::MostPkt2: return new MostPkt2;
+    case ObjectType::MostHwMode: return new MostHwMode;
+    case ObjectType::MostReg: return new MostReg;
+    case ObjectType::MostGenReg: return new MostGenReg;
+    case ObjectType::MostNetState: return new MostNetState;
+    case ObjectType::MostDataLost: return new MostDataLost;
+    case ObjectType::MostTrigger: return new MostTrigger;
     case ObjectType::FlexRayV6StartCycleEvent: return new FlexRayV6StartCycleEvent;
     case ObjectType::FlexRayV6Message: return new FlexRayV6Message;
     case ObjectType::LinChecksumInfo: return new LinChecksumInfo;
@@ -128,17 +167,32 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinLongDomSignalEvent: return new LinLongDomSignalEvent;
     case ObjectType::AppText: return new AppText;
     case ObjectType::FlexRayVFrReceiveMsgEx: return new FlexRayVFrReceiveMsgEx;
+    case ObjectType::MostStatisticEx: return new MostStatisticEx;
+    case ObjectType::MostTxLight: return new MostTxLight;
+    case ObjectType::MostAllocTab: return new MostAllocTab;
+    case ObjectType::MostStress: return new MostStress;
     case ObjectType::EthernetFrame: return new EthernetFrame;
     case ObjectType::SystemVariable: return new SystemVariable;
     case ObjectType::CanErrorFrameExt: return new CanErrorFrameExt;
     case ObjectType::CanDriverErrorExt: return new CanDriverErrorExt;
     case ObjectType::LinLongDomSignalEvent2: return new LinLongDomSignalEvent2;
+    case ObjectType::Most150Message: return new Most150Message;
+    case ObjectType::Most150Pkt: return new Most150Pkt;
+    case ObjectType::MostEthernetPkt: return new MostEthernetPkt;
+    case ObjectType::Most150MessageFragment: return new Most150MessageFragment;
+    case ObjectType::Most150PktFragment: return new Most150PktFragment;
+    case ObjectType::MostEthernetPktFragment: return new MostEthernetPktFragment;
+    case ObjectType::MostSystemEvent: return new MostSystemEvent;
+    case ObjectType::Most150AllocTab: return new Most150AllocTab;
+    case ObjectType::Most50Message: return new Most50Message;
+    case ObjectType::Most50Pkt: return new Most50Pkt;
     case ObjectType::CanMessage2: return new CanMessage2;
     case ObjectType::LinUnexpectedWakeup: return new LinUnexpectedWakeup;
     case ObjectType::LinShortOrSlowResponse: return new LinShortOrSlowResponse;
     case ObjectType::LinDisturbanceEvent: return new LinDisturbanceEvent;
     case ObjectType::DriverOverrun: return new DriverOverrun;
     case ObjectType::EventComment: return new EventComment;
+    case ObjectType::MostEcl: return new MostEcl;
     case ObjectType::GlobalMarker: return new GlobalMarker;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;

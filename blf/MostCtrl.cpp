@@ -1,0 +1,7 @@
+#include "blf/MostCtrl.h"
+
+namespace blf {
+
+MostCtrl::MostCtrl() : MostSpyBase(ObjectType::MostCtrl) {}
+
+}  // namespace blf

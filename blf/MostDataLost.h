@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "blf/ObjectHeader2.h"
+
+namespace blf {
+
+// Data lost on a MOST bus; nothing in it is interpreted.
+class MostDataLost : public ObjectHeader2 {
+public:
+    MostDataLost();
+    void serialize(Archive& ar) override;
+
+    uint16_t channel = 0;
+    uint16_t reserved1 = 0;
+    uint32_t reserved2 = 0;
+    uint32_t reserved3 = 0;
+    uint32_t reserved4 = 0;
+    uint64_t reserved5 = 0;
+    uint64_t reserved6 = 0;
+};
+
+}  // namespace blf

@@ -1,0 +1,7 @@
+#include "blf/MostEcl.h"
+
+namespace blf {
+
+MostEcl::MostEcl() : MostHwModeBase(ObjectType::MostEcl) {}
+
+}  // namespace blf

@@ -1,0 +1,16 @@
+#include "blf/MostEthernetPkt.h"
+
+namespace blf {
+
+MostEthernetPkt::MostEthernetPkt() : ObjectHeader2(ObjectType::MostEthernetPkt) {}
+
+void MostEthernetPkt::serialize(Archive& ar) {
+    ObjectHeader2::serialize(ar);
+    ar(channel, reserved1, reserved2, reserved3, reserved4, reserved5, reserved6, reserved7, reserved8, reserved9,
+       reserved10, reserved11, reserved12, reserved13);
+    ar.lengthOf(dataLength, data);
+    ar(reserved14);
+    ar.counted(data, dataLength);
+}
+
+}  // namespace blf

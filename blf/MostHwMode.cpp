@@ -1,0 +1,7 @@
+#include "blf/MostHwMode.h"
+
+namespace blf {
+
+MostHwMode::MostHwMode() : MostHwModeBase(ObjectType::MostHwMode) {}
+
+}  // namespace blf

@@ -1,0 +1,7 @@
+#include "blf/MostLightLock.h"
+
+namespace blf {
+
+MostLightLock::MostLightLock() : MostLightLockBase(ObjectType::MostLightLock) {}
+
+}  // namespace blf

@@ -1,0 +1,7 @@
+#include "blf/MostNetState.h"
+
+namespace blf {
+
+MostNetState::MostNetState() : MostHwModeBase(ObjectType::MostNetState) {}
+
+}  // namespace blf

@@ -1,0 +1,7 @@
+#include "blf/MostPkt.h"
+
+namespace blf {
+
+MostPkt::MostPkt() : MostPktBase(ObjectType::MostPkt) {}
+
+}  // namespace blf

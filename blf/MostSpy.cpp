@@ -1,0 +1,7 @@
+#include "blf/MostSpy.h"
+
+namespace blf {
+
+MostSpy::MostSpy() : MostSpyBase(ObjectType::MostSpy) {}
+
+}  // namespace blf

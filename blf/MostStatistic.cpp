@@ -1,0 +1,7 @@
+#include "blf/MostStatistic.h"
+
+namespace blf {
+
+MostStatistic::MostStatistic() : MostStatisticBase(ObjectType::MostStatistic) {}
+
+}  // namespace blf

@@ -1,0 +1,7 @@
+#include "blf/MostStress.h"
+
+namespace blf {
+
+MostStress::MostStress() : MostHwModeBase(ObjectType::MostStress) {}
+
+}  // namespace blf
