@@ -6,6 +6,15 @@
 #include <atomic>
 #include <memory>
 
+#include "blf/A429BusStatistic.h"
+#include "blf/A429Error.h"
+#include "blf/A429Message.h"
+#include "blf/A429Status.h"
+#include "blf/AfdxBusStatistic.h"
+#include "blf/AfdxErrorEvent.h"
+#include "blf/AfdxFrame.h"
+#include "blf/AfdxStatistic.h"
+#include "blf/AfdxStatus.h"
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
 #include "blf/CanDriverError.h"
@@ -194,12 +203,21 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::EventComment: return new EventComment;
     case ObjectType::MostEcl: return new MostEcl;
     case ObjectType::GlobalMarker: return new GlobalMarker;
+    case ObjectType::AfdxFrame: return new AfdxFrame;
+    case ObjectType::AfdxStatistic: return new AfdxStatistic;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::EthernetRxError: return new EthernetRxError;
     case ObjectType::EthernetStatus: return new EthernetStatus;
     case ObjectType::CanFdErrorFrame64: return new CanFdErrorFrame64;
     case ObjectType::LinShortOrSlowResponse2: return new LinShortOrSlowResponse2;
+    case ObjectType::AfdxStatus: return new AfdxStatus;
+    case ObjectType::AfdxBusStatistic: return new AfdxBusStatistic;
+    case ObjectType::AfdxErrorEvent: return new AfdxErrorEvent;
+    case ObjectType::A429Error: return new A429Error;
+    case ObjectType::A429Status: return new A429Status;
+    case ObjectType::A429BusStatistic: return new A429BusStatistic;
+    case ObjectType::A429Message: return new A429Message;
     case ObjectType::EthernetStatistic: return new EthernetStatistic;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
     case ObjectType::EthernetFrameEx: return new EthernetFrameEx;
