@@ -21,7 +21,6 @@
 #include "blf/AfdxLineStatus.h"
 #include "blf/AfdxStatistic.h"
 #include "blf/AfdxStatus.h"
-#include "blf/Exception.h"
 #include "blf/File.h"
 #include "blf/UncompressedFile.h"
 #include "blf_bytes.h"
@@ -338,8 +337,8 @@ TEST(AfdxLineStatusRecord, ActsOnItsOwnSixteenBytes) {
 }
 
 // A payload length that reaches beyond the object takes nothing from outside
-// it, neither the padding nor the next object: the frame is either refused as
-// damaged or keeps only the payload bytes that lie inside it.
+// it, neither the padding nor the next object: the frame keeps only the
+// payload bytes that lie inside it.
 struct LongLengthCase {
     const char* name;
     uint32_t objectSize;
@@ -357,12 +356,7 @@ TEST_P(AfdxFrameLengthBeyondObject, TakesNothingFromOutsideTheObject) {
     raw.resize(raw.size() + c.objectSize % 4, 0xEE);  // padding, then the next object
     raw.resize(raw.size() + 32, 0xEE);
 
-    std::unique_ptr<ObjectHeaderBase> object;
-    try {
-        object = readObject(raw);
-    } catch (const Exception&) {
-        return;  // refused as damaged
-    }
+    const std::unique_ptr<ObjectHeaderBase> object = readObject(raw);
     ASSERT_TRUE(object);
     const auto& frame = dynamic_cast<const AfdxFrame&>(*object);
     EXPECT_EQ(frame.payload, Bytes(raw.begin() + 72, raw.begin() + c.objectSize));

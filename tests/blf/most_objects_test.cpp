@@ -11,7 +11,6 @@
 #include <memory>
 #include <typeinfo>
 
-#include "blf/Exception.h"
 #include "blf/File.h"
 #include "blf/Most150AllocTab.h"
 #include "blf/Most150Message.h"
@@ -479,7 +478,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, MostTableLength,
 
 // A length field that claims more than the object holds never makes the
 // object take bytes beyond its end, the padding behind it included: the
-// object is refused as damaged, or keeps no more than the object holds.
+// object is read and keeps no more than the object holds.
 struct LengthCase {
     const char* name;
     uint32_t type;
@@ -501,13 +500,11 @@ TEST_P(MostLengthBeyondObject, TakesNothingBeyondTheObject) {
     else
         putU16(raw, c.lengthAt, static_cast<uint16_t>(c.length));
     raw.resize(raw.size() + c.objectSize % 4, 0);
-    try {
-        auto object = readObject(raw);
-        ASSERT_TRUE(object);
-        EXPECT_LE(object->calculateObjectSize(), c.objectSize);
-    } catch (const Exception&) {
-        // refused as damaged
-    }
+    bool good = false;
+    auto object = readObject(raw, &good);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
+    EXPECT_LE(object->calculateObjectSize(), c.objectSize);
 }
 
 INSTANTIATE_TEST_SUITE_P(
