@@ -1,17 +1,19 @@
 // Measures reading a BLF file: either only inflating its log containers on
-// one thread ("inflate"), or the whole pipeline through File::read()
-// ("read"). Prints one line of figures; run each mode in its own process so
+// one thread with zlib ("inflate", the reference), or the whole pipeline
+// through File::read() ("read"). Prints one line of figures; run each mode in its own process so
 // that the peak memory belongs to that mode alone.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sys/resource.h>
+#include <vector>
+#include <zlib.h>
 
 #include "blf/File.h"
-#include "blf/LogContainer.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ int inflateOnly(const char* path) {
     in.seekg(144);
     uint64_t bytes = 0, containers = 0;
     std::vector<char> compressed;
+    std::vector<Bytef> inflated;
     for (;;) {
         char head[32];
         if (!in.read(head, sizeof head)) break;
@@ -43,14 +46,21 @@ int inflateOnly(const char* path) {
         std::memcpy(&objectSize, head + 8, 4);
         std::memcpy(&method, head + 16, 2);
         std::memcpy(&uncompressedSize, head + 24, 4);
-        blf::LogContainer c;
-        c.compressionMethod = method;
-        c.uncompressedSize = uncompressedSize;
-        c.compressedData.resize(objectSize - 32);
-        if (!in.read(reinterpret_cast<char*>(c.compressedData.data()), objectSize - 32)) break;
+        compressed.resize(objectSize - 32);
+        if (!in.read(compressed.data(), objectSize - 32)) break;
         in.seekg(objectSize % 4, std::ios::cur);
-        c.uncompress();
-        bytes += c.uncompressedSize;
+        inflated.resize(uncompressedSize);
+        if (method == 2) {
+            uLongf length = uncompressedSize;
+            if (::uncompress(inflated.data(), &length, reinterpret_cast<const Bytef*>(compressed.data()),
+                             static_cast<uLong>(compressed.size())) != Z_OK) {
+                std::cerr << "container " << containers << " does not inflate\n";
+                return 1;
+            }
+        } else {
+            std::memcpy(inflated.data(), compressed.data(), std::min<size_t>(compressed.size(), uncompressedSize));
+        }
+        bytes += uncompressedSize;
         ++containers;
     }
     const double t = seconds(start);

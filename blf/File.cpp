@@ -26,6 +26,26 @@ ObjectHeaderBase baseHeader(const uint8_t* head) {
     return header;
 }
 
+// Objects pass from the object worker to the caller in batches of this many
+// objects or bytes, at most this many batches at a time.
+constexpr uint64_t ObjectBatch = 256;
+constexpr uint64_t ObjectBatchBytes = 64 << 10;
+constexpr uint64_t QueuedBatches = 4;
+
+// Log containers read ahead of the one being handed on, so that several are
+// inflated at once; bounded in number and in the bytes they hold.
+constexpr size_t ContainersInFlight = 12;
+constexpr uint64_t ContainerBytesInFlight = 16 << 20;
+
+// Batches of objects being decoded beside the one being cut.
+constexpr size_t DecodeJobsInFlight = 6;
+
+// An object's bytes are taken from the stream in slices of at most this
+// size, so that a buffer grows only with bytes that really arrived; a buffer
+// that grew beyond the second size for a rare large object is released.
+constexpr size_t ObjectSlice = 1 << 20;
+constexpr size_t KeptObjectBytes = 4 << 20;
+
 void reportWorkerException(const char* worker, const std::exception_ptr& exception) {
     if (!exception) return;
     try {
@@ -65,10 +85,18 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
     openMode = mode;
 
     if (mode & std::ios_base::in) {
-        // Parsed objects are handed on in groups; none may wait in the
-        // object worker while it waits for the next container.
-        readWriteQueue.setPublishBatch(8);
-        uncompressedFile.setBeforeReadWait([this] { readWriteQueue.publish(); });
+        // Objects are handed on in batches; none may wait in the object
+        // worker while it waits for the next container.
+        readWriteQueue.setBatchSize(ObjectBatch, ObjectBatchBytes);
+        readWriteQueue.setBufferSize(QueuedBatches * ObjectBatch);
+        uncompressedFile.setBeforeReadWait([this] {
+            handOnDecodedObjects(true);
+            readWriteQueue.publish();
+        });
+        const ReadThreads threads = ReadThreads::forThisMachine();
+        inflaters = std::make_unique<OrderedPool<InflateJob>>(threads.inflaters);
+        decoders = std::make_unique<OrderedPool<DecodeJob>>(threads.decoders);
+        openDecodeJob = std::make_unique<DecodeJob>();
         statistics.read(compressedFile);
         currentUncompressedFileSize += statistics.statisticsSize;
         const std::streampos first = compressedFile.tellg();
@@ -129,7 +157,7 @@ void File::compressedFileReadThread(File* file) {
         // Damage ends the input here; an error of another kind (memory) as
         // well, and it is kept besides.
         if (!dynamic_cast<const Exception*>(&e)) file->compressedFileThreadException = std::current_exception();
-        if (file->compressedFileThreadRunning) file->noteDamage(e, file->nextContainer, false, false);
+        if (file->compressedFileThreadRunning) file->noteDamage(e, file->damagedContainer, false, false);
     } catch (...) {
         file->compressedFileThreadException = std::current_exception();
     }
@@ -139,6 +167,54 @@ void File::compressedFileReadThread(File* file) {
 }
 
 bool File::compressedFile2UncompressedFile() {
+    damagedContainer = nextContainer;
+    readLogContainersAhead();
+    if (std::unique_ptr<InflateJob> job = inflaters->next()) {
+        bytesInflating -= inflatingBytes.front();
+        inflatingBytes.pop_front();
+        if (job->error) {
+            damagedContainer = job->container->place;
+            std::rethrow_exception(job->error);
+        }
+        uncompressedFile.write(job->container);
+        return true;
+    }
+    if (largeContainer) {
+        // Its turn has come: every container before it has been handed on.
+        damagedContainer = largeContainer->place;
+        sliceLogContainer(*largeContainer, largeContainerBytes, compressedFile,
+                          [this](std::shared_ptr<LogContainer> part) {
+                              // Nobody takes the slices any more: stop inflating what
+                              // may be gigabytes.
+                              if (!compressedFileThreadRunning)
+                                  throw Exception("File::compressedFile2UncompressedFile(): Reading has stopped.");
+                              uncompressedFile.write(part);
+                          });
+        passLogContainer(largeContainer->objectSize);
+        largeContainer.reset();
+        return true;
+    }
+    if (containerReadFailure) {
+        damagedContainer = containerReadFailurePlace;
+        std::rethrow_exception(containerReadFailure);
+    }
+    return false;
+}
+
+void File::readLogContainersAhead() {
+    while (!largeContainer && !containerReadFailure && !fileEnded && inflaters->inFlight() < ContainersInFlight &&
+           bytesInflating < ContainerBytesInFlight) {
+        try {
+            if (!readLogContainer()) fileEnded = true;
+        } catch (const Exception&) {
+            // Damage: it is said once the containers before it are handed on.
+            containerReadFailure = std::current_exception();
+            containerReadFailurePlace = nextContainer;
+        }
+    }
+}
+
+bool File::readLogContainer() {
     constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
     auto container = std::make_shared<LogContainer>();
     const size_t headerSize = container->internalHeaderSize();
@@ -162,27 +238,30 @@ bool File::compressedFile2UncompressedFile() {
     currentUncompressedFileSize += headerSize + uint64_t{container->uncompressedSize};
 
     if (isLargeLogContainer(*container, dataBytes)) {
-        sliceLogContainer(*container, dataBytes, compressedFile, [this](std::shared_ptr<LogContainer> part) {
-            // Nobody takes the slices any more: stop inflating what may be
-            // gigabytes.
-            if (!compressedFileThreadRunning)
-                throw Exception("File::compressedFile2UncompressedFile(): Reading has stopped.");
-            uncompressedFile.write(part);
-        });
-    } else {
-        container->compressedData.resize(static_cast<size_t>(dataBytes));
-        if (compressedFile.readCounted(reinterpret_cast<char*>(container->compressedData.data()),
-                                       static_cast<std::streamsize>(dataBytes)) < static_cast<std::streamsize>(dataBytes))
-            throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
-        container->uncompress();
-        container->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
-        uncompressedFile.write(container);
+        // Read in slices once the containers before it are handed on.
+        largeContainer = std::move(container);
+        largeContainerBytes = dataBytes;
+        return true;
     }
-    const uint32_t padding = header.objectSize % 4;
-    if (padding) compressedFile.seekg(padding, std::ios_base::cur);
-    nextContainer.fileOffset += uint64_t{header.objectSize} + padding;
-    ++nextContainer.number;
+    container->compressedData.resize(static_cast<size_t>(dataBytes));
+    if (compressedFile.readCounted(reinterpret_cast<char*>(container->compressedData.data()),
+                                   static_cast<std::streamsize>(dataBytes)) < static_cast<std::streamsize>(dataBytes))
+        throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
+    passLogContainer(header.objectSize);
+    const uint64_t held = dataBytes + container->uncompressedSize;
+    bytesInflating += held;
+    inflatingBytes.push_back(held);
+    auto job = std::make_unique<InflateJob>();
+    job->container = std::move(container);
+    inflaters->submit(std::move(job));
     return true;
+}
+
+void File::passLogContainer(uint32_t objectSize) {
+    const uint32_t padding = objectSize % 4;
+    if (padding) compressedFile.seekg(padding, std::ios_base::cur);
+    nextContainer.fileOffset += uint64_t{objectSize} + padding;
+    ++nextContainer.number;
 }
 
 void File::uncompressedFileReadThread(File* file) {
@@ -193,8 +272,14 @@ void File::uncompressedFileReadThread(File* file) {
         if (!dynamic_cast<const Exception*>(&e)) file->uncompressedFileThreadException = std::current_exception();
         // A read that came up short met the end of the stream: the object is
         // cut short, by the end of the file or by damage that ended it.
-        if (file->uncompressedFileThreadRunning)
-            file->noteDamage(e, file->uncompressedFile.lastReadContainer(), true, !file->uncompressedFile.good());
+        const bool streamEnded = !file->uncompressedFile.good();
+        const ContainerPlace place = file->uncompressedFile.lastReadContainer();
+        // The objects before the damage are still handed on.
+        try {
+            file->handOnDecodedObjects(true);
+        } catch (...) {
+        }
+        if (file->uncompressedFileThreadRunning) file->noteDamage(e, place, true, streamEnded);
     } catch (...) {
         file->uncompressedFileThreadException = std::current_exception();
     }
@@ -204,6 +289,101 @@ void File::uncompressedFileReadThread(File* file) {
     file->compressedFileThreadRunning = false;
     file->uncompressedFile.abort();
     file->readWriteQueue.setFileSize(file->readWriteQueue.tellp());
+}
+
+bool File::uncompressedFile2ReadWriteQueue() {
+    bool more = true;
+    while (openDecodeJob->count() < ObjectBatch && openDecodeJob->byteCount() < ObjectBatchBytes) {
+        more = cutObject();
+        if (!more) break;
+    }
+    handOnDecodedObjects(!more);
+    return more;
+}
+
+void File::handOnDecodedObjects(bool all) {
+    if (openDecodeJob->count()) {
+        decoders->submit(std::move(openDecodeJob));
+        openDecodeJob = std::make_unique<DecodeJob>();
+    }
+    while (decoders->inFlight() > (all ? 0 : DecodeJobsInFlight)) {
+        std::unique_ptr<DecodeJob> job = decoders->next();
+        if (job->error) std::rethrow_exception(job->error);
+        // The objects are not touched here: their memory is another core's.
+        const std::vector<ObjectHeaderBase*> objects = job->take();
+        for (size_t i = 0; i < objects.size(); ++i) readWriteQueue.write(objects[i], job->objectSize(i));
+        currentObjectCount += job->countedObjects();
+    }
+}
+
+bool File::cutObject() {
+    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    // Mostly the header is looked at where it lies; at the edge of a
+    // container it is read.
+    uint8_t copied[BaseSize];
+    const uint8_t* head = uncompressedFile.peek(BaseSize);
+    if (!head) {
+        const auto got = uncompressedFile.readCounted(reinterpret_cast<char*>(copied), BaseSize);
+        if (got == 0) return false;  // the stream ends between two objects
+        if (got < static_cast<std::streamsize>(BaseSize))
+            throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
+        head = copied;
+    } else {
+        uncompressedFile.seekg(BaseSize);
+    }
+    ObjectHeaderBase header(1, ObjectType::NoType);
+    header.readBaseHeader(head);
+    // An object without a class may have left its padding behind.
+    if (header.signature != ObjectHeaderBase::Signature && skippedClasslessObject) {
+        if (head != copied) std::memcpy(copied, head, BaseSize);
+        head = copied;
+        if (skipPadding(copied)) header.readBaseHeader(copied);
+    }
+    header.requireSignature();
+    skippedClasslessObject = false;
+
+    const ObjectClassInfo& info = classInfo(header.objectType);
+    if (!info.known) {
+        // A type without a class is passed over by its size, never held.
+        if (header.objectSize < BaseSize)
+            throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is smaller than the object's header.");
+        uncompressedFile.seekg(header.objectSize - BaseSize);
+        uncompressedFile.dropOldData();
+        skippedClasslessObject = true;
+        return true;
+    }
+    if (header.objectSize < info.headerSize)
+        throw Exception("ObjectHeaderBase::read(): Object size is smaller than the object's header.");
+    // A size that the class cannot have is damage, found before the body is
+    // taken from the stream.
+    if (header.objectSize > info.largestSize)
+        throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is larger than its class can hold.");
+
+    const size_t body = header.objectSize - BaseSize;
+    std::shared_ptr<LogContainer> holder;
+    if (head != copied && uncompressedFile.peek(static_cast<std::streamsize>(body), &holder)) {
+        // The whole object lies in one container: it is decoded from there.
+        openDecodeJob->addInPlace(head, header.objectSize, holder);
+        uncompressedFile.seekg(static_cast<std::streamoff>(body));
+    } else {
+        // The body is taken in slices, so that the buffer grows only with
+        // bytes that really arrived.
+        objectBytes.resize(BaseSize);
+        std::memcpy(objectBytes.data(), head, BaseSize);
+        while (objectBytes.size() < header.objectSize) {
+            const size_t have = objectBytes.size();
+            const size_t slice = std::min<size_t>(header.objectSize - have, ObjectSlice);
+            objectBytes.resize(have + slice);
+            if (uncompressedFile.readCounted(reinterpret_cast<char*>(objectBytes.data() + have),
+                                            static_cast<std::streamsize>(slice)) < static_cast<std::streamsize>(slice))
+                throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
+        }
+        openDecodeJob->addCopy(objectBytes.data(), objectBytes.size());
+        if (objectBytes.capacity() > KeptObjectBytes) std::vector<uint8_t>().swap(objectBytes);
+    }
+    if (info.padded && header.objectSize % 4) uncompressedFile.seekg(header.objectSize % 4);
+    uncompressedFile.dropOldData();
+    return true;
 }
 
 bool File::skipPadding(uint8_t* head) {
@@ -217,43 +397,6 @@ bool File::skipPadding(uint8_t* head) {
                                             static_cast<std::streamsize>(skip)) == static_cast<std::streamsize>(skip);
     }
     return false;
-}
-
-bool File::uncompressedFile2ReadWriteQueue() {
-    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
-    uint8_t head[BaseSize];
-    const auto got = uncompressedFile.readCounted(reinterpret_cast<char*>(head), sizeof head);
-    if (got == 0) return false;  // the stream ends between two objects
-    if (got < static_cast<std::streamsize>(sizeof head))
-        throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
-    ObjectHeaderBase header(1, ObjectType::NoType);
-    header.readBaseHeader(head);
-    // An object without a class may have left its padding behind.
-    if (header.signature != ObjectHeaderBase::Signature && skippedClasslessObject && skipPadding(head))
-        header.readBaseHeader(head);
-    header.requireSignature();
-    skippedClasslessObject = false;
-
-    std::unique_ptr<ObjectHeaderBase> object(createObject(header.objectType));
-    if (!object) {
-        // A type without a class is passed over by its size, never held.
-        if (header.objectSize < BaseSize)
-            throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is smaller than the object's header.");
-        uncompressedFile.seekg(header.objectSize - BaseSize);
-        uncompressedFile.dropOldData();
-        skippedClasslessObject = true;
-        return true;
-    }
-    // A size that the class cannot have is damage, found before the body is
-    // taken from the stream.
-    if (header.objectSize > largestObjectSize(header.objectType))
-        throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is larger than its class can hold.");
-    if (!object->readAfterBaseHeader(head, uncompressedFile))
-        throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
-    countObject(*object);
-    readWriteQueue.write(object.release());
-    uncompressedFile.dropOldData();
-    return true;
 }
 
 void File::noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded) {

@@ -2,12 +2,15 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <ios>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "blf/CompressedFile.h"
 #include "blf/FileStatistics.h"
@@ -15,9 +18,19 @@
 #include "blf/ObjectHeaderBase.h"
 #include "blf/ObjectQueue.h"
 #include "blf/ObjectType.h"
+#include "blf/OrderedPool.h"
+#include "blf/ReadJobs.h"
 #include "blf/UncompressedFile.h"
 
 namespace blf {
+
+// What reading needs to know of an object type's class.
+struct ObjectClassInfo {
+    bool known = false;        // the type has a class
+    uint16_t headerSize = 0;   // its header's size
+    bool padded = false;       // objectSize % 4 zero bytes follow its objects
+    uint32_t largestSize = 0;  // File::largestObjectSize
+};
 
 // Damage that ended reading early: what was wrong, and where.
 struct ReadDamage {
@@ -74,6 +87,9 @@ public:
     // can state and an allowance for fields that newer writers append. 0 for
     // a number without a class.
     static uint32_t largestObjectSize(ObjectType type);
+    // What reading needs to know of the class of `type` before it takes an
+    // object's bytes.
+    static const ObjectClassInfo& classInfo(ObjectType type);
 
     FileStatistics statistics;
     // Both counted by a worker while the caller may look at them; each on a
@@ -90,18 +106,36 @@ private:
     static void uncompressedFileWriteThread(File* file);
     static void compressedFileWriteThread(File* file);
 
-    // Reads the next log container into the stream; false where the file
-    // ends between containers.
+    // Hands the next log container on to the stream, in file order, while
+    // the containers after it are being inflated; false where the file ends.
     bool compressedFile2UncompressedFile();
-    // Reads one object into the queue; false once the stream has ended.
+    // Cuts the next objects from the stream and has them decoded, handing
+    // on those decoded before them; false once the stream has ended and
+    // every object is handed on.
     bool uncompressedFile2ReadWriteQueue();
     void readWriteQueue2UncompressedFile();
     void uncompressedFile2CompressedFile();
 
+    // Read mode, container worker: reads containers ahead to be inflated
+    // while there is room in flight; damage met is kept for its turn.
+    void readLogContainersAhead();
+    // Reads one container up to its inflation; false where the file ends.
+    bool readLogContainer();
+    // Moves on past the container just read, and its padding.
+    void passLogContainer(uint32_t objectSize);
+
+    // Read mode, object worker: takes the next object's bytes from the
+    // stream into the open decode job, or passes over an object without a
+    // class; false where the stream ends between objects. Damage throws.
+    bool cutObject();
     // Realigns on the next object after an object without a class whose
     // padding has not been skipped: true when the signature lies within the
     // next three bytes, which `head` then begins with.
     bool skipPadding(uint8_t* head);
+    // Has the open decode job decoded, and hands every decoded job on to
+    // the queue; with `all`, waits for every job in flight.
+    void handOnDecodedObjects(bool all);
+
     void noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded);
 
     void closeRead();
@@ -122,10 +156,29 @@ private:
     // opening.
     bool workersStarted;
 
-    // Read mode: the containers read so far, and where the next one begins.
+    // Read mode, container worker: where the next container begins; the
+    // containers being inflated (and the bytes they hold); a container too
+    // large to hold, waiting for its turn; damage met while reading ahead;
+    // where the damage that ended the worker lies.
     ContainerPlace nextContainer;
-    // Read mode: whether the object before was skipped without a class.
+    std::unique_ptr<OrderedPool<InflateJob>> inflaters;
+    uint64_t bytesInflating = 0;
+    std::deque<uint64_t> inflatingBytes;
+    std::shared_ptr<LogContainer> largeContainer;
+    uint64_t largeContainerBytes = 0;
+    bool fileEnded = false;
+    std::exception_ptr containerReadFailure;
+    ContainerPlace containerReadFailurePlace;
+    ContainerPlace damagedContainer;
+
+    // Read mode, object worker: the objects being cut from the stream, those
+    // being decoded, the bytes of the object being taken, and whether the
+    // object before was passed over without a class.
+    std::unique_ptr<DecodeJob> openDecodeJob;
+    std::unique_ptr<OrderedPool<DecodeJob>> decoders;
+    std::vector<uint8_t> objectBytes;
     bool skippedClasslessObject = false;
+
     // Damage met by the container worker and by the object worker. An
     // object found damaged in itself (a wrong signature, an impossible size)
     // lies before anything the container worker met; an object merely cut

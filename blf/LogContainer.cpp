@@ -1,5 +1,7 @@
 #include "blf/LogContainer.h"
 
+#include <libdeflate.h>
+#include <new>
 #include <zlib.h>
 
 #include "blf/Exception.h"
@@ -12,6 +14,17 @@ namespace {
 // size exceeds that bound is damaged; it is refused before the output buffer
 // is allocated.
 uint64_t largestInflatedSize(uint64_t compressedBytes) { return compressedBytes * 1032 + 1024; }
+
+// A decompressor per thread: containers are inflated on several threads.
+libdeflate_decompressor* decompressor() {
+    struct Owned {
+        libdeflate_decompressor* d = libdeflate_alloc_decompressor();
+        ~Owned() { libdeflate_free_decompressor(d); }
+    };
+    thread_local Owned owned;
+    if (!owned.d) throw std::bad_alloc();
+    return owned.d;
+}
 
 }  // namespace
 
@@ -64,11 +77,15 @@ void LogContainer::uncompress() {
         if (uncompressedSize > largestInflatedSize(compressedData.size()))
             throw Exception("LogContainer::uncompress(): unexpected uncompressedSize");
         uncompressedData.resize(uncompressedSize);
-        uLongf length = uncompressedSize;
-        const int result = ::uncompress(uncompressedData.data(), &length, compressedData.data(),
-                                        static_cast<uLong>(compressedData.size()));
-        if (length != uncompressedSize) throw Exception("LogContainer::uncompress(): unexpected uncompressedSize");
-        if (result != Z_OK) throw Exception("LogContainer::uncompress(): uncompress error");
+        // Each container is one whole zlib stream whose inflated size is
+        // stored: it is inflated in one call, into exactly that size.
+        size_t length = 0;
+        const libdeflate_result result =
+            libdeflate_zlib_decompress(decompressor(), compressedData.data(), compressedData.size(),
+                                       uncompressedData.data(), uncompressedData.size(), &length);
+        if (result == LIBDEFLATE_SUCCESS && length != uncompressedSize)
+            throw Exception("LogContainer::uncompress(): unexpected uncompressedSize");
+        if (result != LIBDEFLATE_SUCCESS) throw Exception("LogContainer::uncompress(): uncompress error");
         break;
     }
     default:

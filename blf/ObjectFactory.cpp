@@ -3,7 +3,6 @@
 #include "blf/File.h"
 
 #include <array>
-#include <atomic>
 #include <memory>
 
 #include "blf/A429BusStatistic.h"
@@ -232,22 +231,27 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     }
 }
 
-uint32_t File::largestObjectSize(ObjectType type) {
+const ObjectClassInfo& File::classInfo(ObjectType type) {
     constexpr size_t Types = 132;
-    // Worked out once per type from a fresh object's field list; 0 while not
-    // yet known. Two threads that race work out the same value.
-    static std::array<std::atomic<uint32_t>, Types> known{};
+    // Worked out once, from a fresh object of every class.
+    static const std::array<ObjectClassInfo, Types> table = [] {
+        std::array<ObjectClassInfo, Types> infos{};
+        for (size_t t = 0; t < Types; ++t) {
+            const std::unique_ptr<ObjectHeaderBase> object(createObject(static_cast<ObjectType>(t)));
+            if (!object) continue;
+            FieldBounder bounder;
+            object->serialize(bounder);
+            // Fields that newer writers append to a layout.
+            bounder.zeros(Archive::UncountedPartAllowance);
+            infos[t] = ObjectClassInfo{true, object->calculateHeaderSize(), object->padded(), bounder.size()};
+        }
+        return infos;
+    }();
+    static const ObjectClassInfo none{};
     const auto index = static_cast<size_t>(type);
-    if (index >= Types) return 0;
-    if (const uint32_t bound = known[index].load(std::memory_order_relaxed)) return bound;
-    const std::unique_ptr<ObjectHeaderBase> object(createObject(type));
-    if (!object) return 0;
-    FieldBounder bounder;
-    object->serialize(bounder);
-    // Fields that newer writers append to a layout.
-    bounder.zeros(Archive::UncountedPartAllowance);
-    known[index].store(bounder.size(), std::memory_order_relaxed);
-    return bounder.size();
+    return index < Types ? table[index] : none;
 }
+
+uint32_t File::largestObjectSize(ObjectType type) { return classInfo(type).largestSize; }
 
 }  // namespace blf

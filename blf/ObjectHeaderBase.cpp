@@ -116,11 +116,15 @@ bool ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFi
         }
     }
 
-    FieldReader fields(block.data(), block.size());
-    serialize(fields);
+    readFrom(block.data(), block.size());
     block.releaseIfLarge();
     if (padded() && objectSize % 4) is.seekg(objectSize % 4, std::ios_base::cur);
     return true;
+}
+
+void ObjectHeaderBase::readFrom(const uint8_t* bytes, size_t size) {
+    FieldReader fields(bytes, size);
+    serialize(fields);
 }
 
 void ObjectHeaderBase::write(AbstractFile& os) {

@@ -47,6 +47,9 @@ public:
     // from the stream into `baseHeader`. Returns false when the stream ended
     // inside the object.
     bool readAfterBaseHeader(const uint8_t* baseHeader, AbstractFile& is);
+    // Decodes the object from its whole bytes (objectSize of them, padding
+    // excluded), base header included.
+    void readFrom(const uint8_t* bytes, size_t size);
 
     uint32_t signature;
     uint16_t headerSize;
@@ -54,7 +57,6 @@ public:
     uint32_t objectSize;
     ObjectType objectType;
 
-protected:
     // Whether objectSize % 4 zero bytes follow the object on disk.
     virtual bool padded() const { return false; }
 };

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <ios>
-#include <memory>
 #include <mutex>
-
-#include "blf/SpinWait.h"
+#include <utility>
+#include <vector>
 
 namespace blf {
 
@@ -18,31 +17,29 @@ namespace blf {
 // thread and one consumer thread. It counts objects as a stream counts bytes
 // and knows a final count once its producer has finished.
 //
-// Handing over millions of small objects must not cost a lock hand-off, let
-// alone a sleep and a wake-up, per object. Objects therefore pass through a
-// ring of `bufferSize` slots without a lock or a memory fence, and a
-// producer that promises to call publish() before it waits for anything
-// else may make them visible in small groups (setPublishBatch()), so that
-// cache lines pass between the threads per group, not per object. A side
-// only takes the mutex to sleep after waiting briefly in vain, and the other
-// side only takes it to wake a sleeper. As the fast path has no fence, a
-// wake-up can be missed in a narrow window; sleepers therefore look again
-// every millisecond, so a miss costs at most that. After abort() writes
-// never wait; what does not fit in the ring goes to an overflow list.
+// Handing millions of small objects over one by one would cost a lock, and
+// often a sleep and a wake-up, per object: far more than the work on one
+// object. Objects therefore pass in batches (setBatchSize()): the producer
+// fills a batch of its own and hands it over whole, the consumer takes a
+// whole batch and hands its objects out without touching shared state. Both
+// sides meet only under the mutex, once per batch, and a side with nothing
+// to do sleeps on a condition variable until the other side has made
+// exactly the change it waits for: there is no polling.
+//
+// A producer that is about to wait for anything else calls publish(), so
+// that no object waits in its open batch meanwhile.
 template <class T>
 class ObjectQueue {
 public:
     static constexpr uint64_t Unbounded = UINT64_MAX;
-    // Slots of the ring when no smaller buffer size is set.
-    static constexpr uint64_t MaxSlots = 1 << 16;
-    static constexpr std::chrono::milliseconds WakeUpInterval{1};
 
-    ObjectQueue() { allocateRing(MaxSlots); }
+    ObjectQueue() = default;
 
     ~ObjectQueue() {
-        abort();
-        publish();
-        while (T* object = take()) delete object;
+        for (size_t i = next; i < taken.size(); ++i) delete taken[i];
+        for (T* object : open) delete object;
+        for (auto& batch : batches)
+            for (T* object : batch) delete object;
     }
 
     ObjectQueue(const ObjectQueue&) = delete;
@@ -52,171 +49,128 @@ public:
     // final count has been reached (or, after abort(), once the queue is
     // empty). Consumer side.
     T* read() {
-        T* object = take();
-        if (!object) {
-            spinUntil([this] { return available() || finalSize.load() != Unbounded || abortRequested.load(); });
-            object = take();
+        if (next == taken.size() && !takeBatch()) {
+            streamState.store(std::ios_base::eofbit | std::ios_base::failbit, std::memory_order_relaxed);
+            return nullptr;
         }
-        while (!object && !abortRequested.load() && readCount.load(std::memory_order_relaxed) < finalSize.load()) {
-            std::unique_lock<std::mutex> lock(mutex);
-            consumerSleeping.store(true);
-            tellpChanged.wait_for(lock, WakeUpInterval, [this] {
-                return available() || abortRequested.load() ||
-                       readCount.load(std::memory_order_relaxed) >= finalSize.load();
-            });
-            consumerSleeping.store(false);
-            lock.unlock();
-            object = take();
-        }
-        if (!object) object = take();  // after an abort: whatever is left
-        streamState.store(object ? std::ios_base::goodbit : std::ios_base::eofbit | std::ios_base::failbit);
-        return object;
+        streamState.store(std::ios_base::goodbit, std::memory_order_relaxed);
+        ++readCount;
+        return taken[next++];
     }
 
-    // Appends an object, whose ownership passes to the queue, waiting while
-    // the queue is full (unless aborted). Producer side.
-    void write(T* object) {
-        if (full()) {
-            publish();
-            spinUntil([this] { return !full() || abortRequested.load(); });
-        }
-        while (full() && !abortRequested.load()) {
-            std::unique_lock<std::mutex> lock(mutex);
-            producerSleeping.store(true);
-            tellgChanged.wait_for(lock, WakeUpInterval, [this] { return !full() || abortRequested.load(); });
-            producerSleeping.store(false);
-        }
-        if (full()) {
-            publish();
-            std::lock_guard<std::mutex> lock(mutex);
-            overflow.push_back(object);
-            overflowCount.fetch_add(1);
-        } else {
-            ring[localWriteIndex % slots] = object;
-            ++localWriteIndex;
-            if (localWriteIndex - writeIndex.load(std::memory_order_relaxed) >= publishBatch || full() ||
-                consumerSleeping.load(std::memory_order_relaxed))
-                publish();
-        }
-        const uint64_t written = writeCount.load(std::memory_order_relaxed) + 1;
-        writeCount.store(written, std::memory_order_relaxed);
-        uint64_t limit = finalSize.load(std::memory_order_relaxed);
-        while (written > limit && !finalSize.compare_exchange_weak(limit, written)) {
-        }
+    // Appends an object, whose ownership passes to the queue. `bytes`, the
+    // object's size, lets a batch close early when its objects are large.
+    // Waits while the queue is full (unless aborted). Producer side.
+    void write(T* object, uint64_t bytes = 0) {
+        open.push_back(object);
+        openBytes += bytes;
+        ++writeCount;
+        if (open.size() >= batchObjects || openBytes >= batchBytes) publish();
     }
 
-    // Producer side: makes every object written so far visible to the
-    // consumer.
+    // Producer side: hands the open batch over, waiting while the queue is
+    // full (unless aborted).
     void publish() {
-        if (writeIndex.load(std::memory_order_relaxed) != localWriteIndex)
-            writeIndex.store(localWriteIndex, std::memory_order_release);
-        if (consumerSleeping.load(std::memory_order_relaxed)) wake(tellpChanged);
+        if (open.empty()) return;
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!abortRequested && queued > 0 && queued + open.size() > bufferSize) {
+            ++producersWaiting;
+            consumed.wait(lock);
+            --producersWaiting;
+        }
+        queued += open.size();
+        published += open.size();
+        if (finalSize != Unbounded && published > finalSize) finalSize = published;
+        batches.push_back(std::move(open));
+        open = std::vector<T*>();
+        open.reserve(batchObjects == Unbounded ? 0 : static_cast<size_t>(batchObjects));
+        openBytes = 0;
+        if (consumersWaiting) produced.notify_one();
     }
 
-    uint64_t tellg() const { return readCount.load(); }
-    uint64_t tellp() const { return writeCount.load(); }
-    // Consumer side: the state of the last read().
-    bool good() const { return streamState.load() == std::ios_base::goodbit; }
-    bool eof() const { return (streamState.load() & std::ios_base::eofbit) != 0; }
+    // Objects handed out by read() (consumer side) and accepted by write()
+    // (producer side).
+    uint64_t tellg() const { return readCount; }
+    uint64_t tellp() const { return writeCount; }
+    // The state of the last read() (asked on either side).
+    bool good() const { return streamState.load(std::memory_order_relaxed) == std::ios_base::goodbit; }
+    bool eof() const { return (streamState.load(std::memory_order_relaxed) & std::ios_base::eofbit) != 0; }
 
-    // Producer side: fixes the final count, once everything written is
-    // visible; once that many objects have been read, read() returns nullptr
-    // at once.
+    // Producer side: hands over what is open and fixes the final count; once
+    // that many objects have been read, read() returns nullptr at once.
+    // Objects written later raise it again.
     void setFileSize(uint64_t count) {
         publish();
         std::lock_guard<std::mutex> lock(mutex);
-        finalSize.store(count);
-        tellpChanged.notify_all();
+        finalSize = std::max(count, published);
+        produced.notify_all();
     }
-    // The most objects held at once. Set it before the queue is used.
-    void setBufferSize(uint64_t count) {
-        bufferSize = count;
-        allocateRing(std::max<uint64_t>(1, std::min(count, MaxSlots)));
+    // The most objects held at once, beside the producer's open batch and the
+    // consumer's current one. Set it before the queue is used.
+    void setBufferSize(uint64_t count) { bufferSize = std::max<uint64_t>(1, count); }
+    // A batch closes once it holds `objects` objects or `bytes` bytes (as
+    // write() states them). The default, one object, hands every object over
+    // at once. Set it before the queue is used.
+    void setBatchSize(uint64_t objects, uint64_t bytes = Unbounded) {
+        batchObjects = std::max<uint64_t>(1, objects);
+        batchBytes = bytes;
     }
-    // Lets write() make objects visible only in groups of `count` (or when
-    // the ring fills or the consumer sleeps). The producer then calls
-    // publish() before it waits for anything else, so that no object waits
-    // with it. Set it before the queue is used.
-    void setPublishBatch(uint64_t count) { publishBatch = std::max<uint64_t>(1, count); }
-    // Ends every wait for good.
+    // Ends every wait for good; what is queued can still be read.
     void abort() {
         std::lock_guard<std::mutex> lock(mutex);
-        abortRequested.store(true);
-        tellgChanged.notify_all();
-        tellpChanged.notify_all();
+        abortRequested = true;
+        produced.notify_all();
+        consumed.notify_all();
     }
 
 private:
-    void allocateRing(uint64_t count) {
-        slots = count;
-        ring.reset(new T*[slots]());
-    }
-
-    bool available() const {
-        return readIndex.load(std::memory_order_relaxed) != writeIndex.load(std::memory_order_acquire) ||
-               overflowCount.load() != 0;
-    }
-
-    // Producer side; looks at the consumer's index only when the ring seems full.
-    bool full() {
-        const uint64_t limit = std::min<uint64_t>(slots, bufferSize);
-        if (localWriteIndex - knownReadIndex < limit) return false;
-        knownReadIndex = readIndex.load(std::memory_order_acquire);
-        return localWriteIndex - knownReadIndex >= limit;
-    }
-
-    // Takes the next visible object without waiting, or nullptr.
-    T* take() {
-        const uint64_t head = readIndex.load(std::memory_order_relaxed);
-        T* object = nullptr;
-        if (head == knownWriteIndex) knownWriteIndex = writeIndex.load(std::memory_order_acquire);
-        if (head != knownWriteIndex) {
-            object = ring[head % slots];
-            readIndex.store(head + 1, std::memory_order_release);
-        } else if (overflowCount.load() != 0) {
-            std::lock_guard<std::mutex> lock(mutex);
-            object = overflow.front();
-            overflow.pop_front();
-            overflowCount.fetch_sub(1);
-        } else {
-            return nullptr;
+    // Consumer side: replaces the used-up batch by the next one, waiting for
+    // it; false at the end.
+    bool takeBatch() {
+        taken.clear();
+        next = 0;
+        std::unique_lock<std::mutex> lock(mutex);
+        while (batches.empty() && !abortRequested && readCount < finalSize) {
+            ++consumersWaiting;
+            produced.wait(lock);
+            --consumersWaiting;
         }
-        readCount.store(readCount.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-        if (producerSleeping.load(std::memory_order_relaxed)) wake(tellgChanged);
-        return object;
+        if (batches.empty()) return false;
+        taken = std::move(batches.front());
+        batches.pop_front();
+        queued -= taken.size();
+        if (producersWaiting) consumed.notify_one();
+        return true;
     }
 
-    // Taking the mutex orders the wake-up after the sleeper's last look.
-    void wake(std::condition_variable& condition) {
-        std::lock_guard<std::mutex> lock(mutex);
-        condition.notify_all();
-    }
-
-    // Each side's counters live on a cache line of their own, so that the
-    // two threads do not slow each other down by sharing lines they write.
-    alignas(64) std::atomic<uint64_t> readIndex{0};  // advanced by the consumer only
-    std::atomic<uint64_t> readCount{0};
-    uint64_t knownWriteIndex = 0;  // the consumer's last look at writeIndex
-    std::atomic<std::ios_base::iostate> streamState{std::ios_base::goodbit};
-
-    alignas(64) std::atomic<uint64_t> writeIndex{0};  // published by the producer only
-    uint64_t localWriteIndex = 0;                     // written, perhaps not yet published
-    std::atomic<uint64_t> writeCount{0};
-    uint64_t knownReadIndex = 0;  // the producer's last look at readIndex
-
-    alignas(64) std::unique_ptr<T*[]> ring;
-    uint64_t slots = 0;
-    uint64_t bufferSize = Unbounded;
-    uint64_t publishBatch = 1;
-    std::atomic<uint64_t> finalSize{Unbounded};
-    std::atomic<bool> abortRequested{false};
-    std::atomic<bool> consumerSleeping{false};
-    std::atomic<bool> producerSleeping{false};
-    std::atomic<uint64_t> overflowCount{0};
-    std::deque<T*> overflow;  // guarded by mutex
-    std::condition_variable tellgChanged;  // the producer sleeps on it
-    std::condition_variable tellpChanged;  // the consumer sleeps on it
     std::mutex mutex;
+    std::condition_variable produced;  // the consumer sleeps on it
+    std::condition_variable consumed;  // the producer sleeps on it
+
+    // Shared, under the mutex.
+    std::deque<std::vector<T*>> batches;
+    uint64_t queued = 0;     // objects in `batches`
+    uint64_t published = 0;  // objects ever handed over
+    uint64_t finalSize = Unbounded;
+    bool abortRequested = false;
+    int producersWaiting = 0;
+    int consumersWaiting = 0;
+
+    // Settings, fixed before use.
+    uint64_t bufferSize = Unbounded;
+    uint64_t batchObjects = 1;
+    uint64_t batchBytes = Unbounded;
+
+    // The producer's own.
+    std::vector<T*> open;
+    uint64_t openBytes = 0;
+    uint64_t writeCount = 0;
+
+    // The consumer's own.
+    std::vector<T*> taken;
+    size_t next = 0;
+    uint64_t readCount = 0;
+    std::atomic<std::ios_base::iostate> streamState{std::ios_base::goodbit};
 };
 
 }  // namespace blf

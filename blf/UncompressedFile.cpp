@@ -20,10 +20,9 @@ UncompressedFile::~UncompressedFile() {
     tellpChanged.notify_all();
 }
 
-LogContainer* UncompressedFile::logContainerContaining(std::streampos pos) const {
-    const std::streamoff p = pos;
+const std::shared_ptr<LogContainer>* UncompressedFile::logContainerContaining(std::streamoff pos) const {
     for (const auto& c : logContainers) {
-        if (p >= static_cast<std::streamoff>(c->filePosition) && p < containerEnd(*c)) return c.get();
+        if (pos >= static_cast<std::streamoff>(c->filePosition) && pos < containerEnd(*c)) return &c;
     }
     return nullptr;
 }
@@ -35,36 +34,56 @@ void UncompressedFile::notifyReaders() {
 void UncompressedFile::notifyWriters() {
     // Writers wait for room below bufferSize; waking them earlier only
     // sends them back to sleep.
-    if (writersWaiting && (abortRequested || writePosition - readPosition < bufferSize)) tellgChanged.notify_all();
+    if (writersWaiting && (abortRequested || writePosition - readPosition.load(std::memory_order_relaxed) < bufferSize))
+        tellgChanged.notify_all();
 }
 
 void UncompressedFile::read(char* s, std::streamsize n) { readCounted(s, n); }
 
 std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
+    // Most reads lie inside the container that the last read ended in: the
+    // reader takes them from its own reference to that container, without
+    // the lock. Its bytes below readerEnd are final.
+    const std::streamoff from = readPosition.load(std::memory_order_relaxed);
+    if (n > 0 && readerContainer && from >= readerStart && n <= readerEnd - from) {
+        std::memcpy(s, readerContainer->uncompressedData.data() + (from - readerStart), static_cast<size_t>(n));
+        readPosition.store(from + n, std::memory_order_relaxed);
+        lastReadCount.store(n, std::memory_order_relaxed);
+        streamState.store(std::ios_base::goodbit, std::memory_order_relaxed);
+        lastReadPlace = readerContainer->place;
+        return n;
+    }
+    return readCountedLocked(s, n);
+}
+
+std::streamsize UncompressedFile::readCountedLocked(char* s, std::streamsize n) {
     std::unique_lock<std::mutex> lock(mutex);
-    lastReadCount = 0;
-    streamState = std::ios_base::goodbit;
+    std::streamsize count = 0;
+    std::streamoff position = readPosition.load(std::memory_order_relaxed);
+    std::ios_base::iostate state = std::ios_base::goodbit;
     bool handedOnBeforeWait = false;
     while (n > 0) {
         // Hand over whatever has arrived at the read position.
-        while (n > 0 && readPosition < writePosition) {
-            LogContainer* c = logContainerContaining(readPosition);
+        while (n > 0 && position < writePosition) {
+            const std::shared_ptr<LogContainer>* c = logContainerContaining(position);
             if (!c) break;
-            const std::streamoff offset = readPosition - static_cast<std::streamoff>(c->filePosition);
-            const std::streamsize available = std::min(containerEnd(*c), writePosition) - readPosition;
-            const std::streamsize count = std::min(n, available);
-            if (lastReadCount == 0) lastReadPlace = c->place;
-            std::memcpy(s, c->uncompressedData.data() + offset, static_cast<size_t>(count));
-            s += count;
-            n -= count;
-            readPosition += count;
-            lastReadCount += count;
+            const LogContainer& container = **c;
+            const std::streamoff offset = position - static_cast<std::streamoff>(container.filePosition);
+            const std::streamsize available = std::min(containerEnd(container), writePosition) - position;
+            const std::streamsize part = std::min(n, available);
+            if (count == 0) lastReadPlace = container.place;
+            std::memcpy(s, container.uncompressedData.data() + offset, static_cast<size_t>(part));
+            s += part;
+            n -= part;
+            position += part;
+            count += part;
         }
+        readPosition.store(position, std::memory_order_relaxed);
         if (n == 0) break;
-        if (readPosition >= finalSize || abortRequested || readPosition < writePosition) {
+        if (position >= finalSize || abortRequested || position < writePosition) {
             // The end of the stream, a shut-down, or bytes that no container
             // holds any more: deliver what there is.
-            streamState = std::ios_base::eofbit | std::ios_base::failbit;
+            state = std::ios_base::eofbit | std::ios_base::failbit;
             break;
         }
         notifyWriters();  // we moved: the producer may have room again
@@ -83,29 +102,58 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
         --readersWaiting;
         handedOnBeforeWait = false;
     }
+    lastReadCount.store(count, std::memory_order_relaxed);
+    streamState.store(state, std::memory_order_relaxed);
+    keepReaderContainer();
     notifyWriters();
-    return lastReadCount;
+    return count;
 }
 
-std::streamsize UncompressedFile::gcount() const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return lastReadCount;
+void UncompressedFile::keepReaderContainer() {
+    const std::streamoff position = readPosition.load(std::memory_order_relaxed);
+    const std::shared_ptr<LogContainer>* c = logContainerContaining(position);
+    if (!c) {
+        readerContainer.reset();
+        return;
+    }
+    readerContainer = *c;
+    readerStart = static_cast<std::streamoff>(readerContainer->filePosition);
+    readerEnd = std::min(containerEnd(*readerContainer), writePosition);
+    // The containers before this one are passed for good.
+    dropPassedContainers();
 }
+
+std::streamsize UncompressedFile::gcount() const { return lastReadCount.load(std::memory_order_relaxed); }
 
 std::streampos UncompressedFile::tellg() {
-    std::lock_guard<std::mutex> lock(mutex);
-    if (streamState & (std::ios_base::failbit | std::ios_base::badbit)) return -1;
-    return readPosition;
+    if (streamState.load(std::memory_order_relaxed) & (std::ios_base::failbit | std::ios_base::badbit)) return -1;
+    return readPosition.load(std::memory_order_relaxed);
+}
+
+const uint8_t* UncompressedFile::peek(std::streamsize n, std::shared_ptr<LogContainer>* holder) const {
+    const std::streamoff from = readPosition.load(std::memory_order_relaxed);
+    if (n < 0 || !readerContainer || from < readerStart || n > readerEnd - from) return nullptr;
+    if (holder) *holder = readerContainer;
+    lastReadPlace = readerContainer->place;
+    return readerContainer->uncompressedData.data() + (from - readerStart);
 }
 
 void UncompressedFile::seekg(std::streamoff off, std::ios_base::seekdir) {
+    // Within the reader's own container: no one else needs to know at once.
+    const std::streamoff from = readPosition.load(std::memory_order_relaxed);
+    if (readerContainer && off >= 0 && from >= readerStart && off <= readerEnd - from) {
+        readPosition.store(from + off, std::memory_order_relaxed);
+        return;
+    }
     std::lock_guard<std::mutex> lock(mutex);
-    readPosition = std::max<std::streamoff>(0, std::min<std::streamoff>(readPosition + off, finalSize));
+    const std::streamoff position = readPosition.load(std::memory_order_relaxed);
+    readPosition.store(std::max<std::streamoff>(0, std::min<std::streamoff>(position + off, finalSize)),
+                       std::memory_order_relaxed);
     notifyWriters();
 }
 
 void UncompressedFile::waitForRoom(std::unique_lock<std::mutex>& lock) {
-    while (!abortRequested && writePosition - readPosition >= bufferSize) {
+    while (!abortRequested && writePosition - readPosition.load(std::memory_order_relaxed) >= bufferSize) {
         ++writersWaiting;
         tellgChanged.wait(lock);
         --writersWaiting;
@@ -116,8 +164,8 @@ void UncompressedFile::write(const char* s, std::streamsize n) {
     std::unique_lock<std::mutex> lock(mutex);
     waitForRoom(lock);
     while (n > 0) {
-        LogContainer* c = logContainerContaining(writePosition);
-        if (!c) {
+        const std::shared_ptr<LogContainer>* found = logContainerContaining(writePosition);
+        if (!found) {
             auto added = std::make_shared<LogContainer>();
             added->uncompressedData.resize(logContainerSize);
             added->uncompressedSize = logContainerSize;
@@ -127,6 +175,7 @@ void UncompressedFile::write(const char* s, std::streamsize n) {
             logContainers.push_back(std::move(added));
             continue;
         }
+        LogContainer* c = found->get();
         const std::streamoff offset = writePosition - static_cast<std::streamoff>(c->filePosition);
         const std::streamsize count = std::min(n, containerEnd(*c) - writePosition);
         std::memcpy(c->uncompressedData.data() + offset, s, static_cast<size_t>(count));
@@ -155,19 +204,13 @@ void UncompressedFile::write(const std::shared_ptr<LogContainer>& logContainer) 
 
 std::streampos UncompressedFile::tellp() {
     std::lock_guard<std::mutex> lock(mutex);
-    if (streamState & (std::ios_base::failbit | std::ios_base::badbit)) return -1;
+    if (streamState.load(std::memory_order_relaxed) & (std::ios_base::failbit | std::ios_base::badbit)) return -1;
     return writePosition;
 }
 
-bool UncompressedFile::good() const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return streamState == std::ios_base::goodbit;
-}
+bool UncompressedFile::good() const { return streamState.load(std::memory_order_relaxed) == std::ios_base::goodbit; }
 
-bool UncompressedFile::eof() const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return (streamState & std::ios_base::eofbit) != 0;
-}
+bool UncompressedFile::eof() const { return (streamState.load(std::memory_order_relaxed) & std::ios_base::eofbit) != 0; }
 
 void UncompressedFile::abort() {
     std::lock_guard<std::mutex> lock(mutex);
@@ -178,8 +221,10 @@ void UncompressedFile::abort() {
 
 void UncompressedFile::nextLogContainer() {
     std::lock_guard<std::mutex> lock(mutex);
-    LogContainer* c = logContainerContaining(writePosition);
-    if (!c || writePosition == static_cast<std::streamoff>(c->filePosition)) return;
+    const std::shared_ptr<LogContainer>* found = logContainerContaining(writePosition);
+    if (!found) return;
+    LogContainer* c = found->get();
+    if (writePosition == static_cast<std::streamoff>(c->filePosition)) return;
     c->uncompressedSize = static_cast<uint32_t>(writePosition - static_cast<std::streamoff>(c->filePosition));
     c->uncompressedData.resize(c->uncompressedSize);
 }
@@ -205,20 +250,22 @@ void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
     beforeReadWait = std::move(hook);
 }
 
-ContainerPlace UncompressedFile::lastReadContainer() const {
-    std::lock_guard<std::mutex> lock(mutex);
-    return lastReadPlace;
-}
+ContainerPlace UncompressedFile::lastReadContainer() const { return lastReadPlace; }
 
 void UncompressedFile::dropPassedContainers() {
+    const std::streamoff position = readPosition.load(std::memory_order_relaxed);
     while (!logContainers.empty()) {
         const std::streamoff end = containerEnd(*logContainers.front());
-        if (end > readPosition || end > writePosition || end > finalSize) break;
+        if (end > position || end > writePosition || end > finalSize) break;
         logContainers.pop_front();
     }
 }
 
 void UncompressedFile::dropOldData() {
+    // Inside the reader's own container nothing has been passed since the
+    // containers before it were released.
+    const std::streamoff position = readPosition.load(std::memory_order_relaxed);
+    if (readerContainer && position >= readerStart && position < readerEnd) return;
     std::lock_guard<std::mutex> lock(mutex);
     dropPassedContainers();
 }

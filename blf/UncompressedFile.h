@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -60,14 +61,23 @@ public:
     // Called by read() before it waits for bytes, on the reading thread, so
     // that the reader can hand on work it holds back while it waits.
     void setBeforeReadWait(std::function<void()> hook);
-    // The log container that held the first byte of the last read (read
-    // mode), to say where damage was found.
+    // Reader side: the log container that held the first byte of the last
+    // read (read mode), to say where damage was found.
     ContainerPlace lastReadContainer() const;
+    // Reader side: the next `n` bytes where they lie, without copying them,
+    // when all of them lie in the container that the reader holds (the one
+    // its last read ended in); null otherwise: read() them then. `holder`
+    // receives that container, which keeps the bytes valid; they are final.
+    // The read position does not move: seekg() moves it.
+    const uint8_t* peek(std::streamsize n, std::shared_ptr<LogContainer>* holder = nullptr) const;
 
 private:
-    // The container that holds `pos`, or null; it lives as long as it stays
-    // in the list.
-    LogContainer* logContainerContaining(std::streampos pos) const;
+    // The container that holds `pos`, or null.
+    const std::shared_ptr<LogContainer>* logContainerContaining(std::streamoff pos) const;
+    std::streamsize readCountedLocked(char* s, std::streamsize n);
+    // Reader side, under the lock: takes its own reference to the container
+    // at the read position, for the reads that follow.
+    void keepReaderContainer();
     void dropPassedContainers();
     void notifyReaders();
     void notifyWriters();
@@ -77,12 +87,13 @@ private:
     std::condition_variable tellpChanged;  // the consumer waits on it
     bool abortRequested = false;
     std::list<std::shared_ptr<LogContainer>> logContainers;
-    std::streamoff readPosition = 0;
+    // Moved by the reader only; the writer looks at it under the lock.
+    std::atomic<std::streamoff> readPosition{0};
     std::streamoff writePosition = 0;
-    std::streamsize lastReadCount = 0;
+    std::atomic<std::streamsize> lastReadCount{0};
     std::streamsize finalSize = Unbounded;
     std::streamsize bufferSize = Unbounded;
-    std::ios_base::iostate streamState = std::ios_base::goodbit;
+    std::atomic<std::ios_base::iostate> streamState{std::ios_base::goodbit};
     mutable std::mutex mutex;
     uint32_t logContainerSize = DefaultLogContainerSize;
     // Waiters on each condition, so that a notification costs nothing when
@@ -90,7 +101,13 @@ private:
     int readersWaiting = 0;
     int writersWaiting = 0;
     std::function<void()> beforeReadWait;
-    ContainerPlace lastReadPlace;
+
+    // The reader's own: the container that its next reads most likely lie
+    // in, and the part of it [readerStart, readerEnd) whose bytes are final.
+    std::shared_ptr<LogContainer> readerContainer;
+    std::streamoff readerStart = 0;
+    std::streamoff readerEnd = 0;
+    mutable ContainerPlace lastReadPlace;
 };
 
 }  // namespace blf
