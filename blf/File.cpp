@@ -93,7 +93,7 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
             handOnDecodedObjects(true);
             readWriteQueue.publish();
         });
-        const ReadThreads threads = ReadThreads::forThisMachine();
+        const ReadThreads threads = readThreads.value_or(ReadThreads::forThisMachine());
         inflaters = std::make_unique<OrderedPool<InflateJob>>(threads.inflaters);
         decoders = std::make_unique<OrderedPool<DecodeJob>>(threads.decoders);
         openDecodeJob = std::make_unique<DecodeJob>();
@@ -142,6 +142,8 @@ void File::write(ObjectHeaderBase* object) {
 uint32_t File::defaultLogContainerSize() const { return uncompressedFile.defaultLogContainerSize(); }
 
 void File::setDefaultLogContainerSize(uint32_t size) { uncompressedFile.setDefaultLogContainerSize(size); }
+
+void File::setReadThreads(ReadThreads threads) { readThreads = threads; }
 
 void File::countObject(const ObjectHeaderBase& object) {
     if (object.objectType != ObjectType::RestorePointContainer) ++currentObjectCount;
@@ -304,15 +306,22 @@ bool File::uncompressedFile2ReadWriteQueue() {
 void File::handOnDecodedObjects(bool all) {
     if (openDecodeJob->count()) {
         decoders->submit(std::move(openDecodeJob));
-        openDecodeJob = std::make_unique<DecodeJob>();
+        if (!spareDecodeJobs.empty()) {
+            openDecodeJob = std::move(spareDecodeJobs.back());
+            spareDecodeJobs.pop_back();
+        } else {
+            openDecodeJob = std::make_unique<DecodeJob>();
+        }
     }
     while (decoders->inFlight() > (all ? 0 : DecodeJobsInFlight)) {
         std::unique_ptr<DecodeJob> job = decoders->next();
         if (job->error) std::rethrow_exception(job->error);
-        // The objects are not touched here: their memory is another core's.
-        const std::vector<ObjectHeaderBase*> objects = job->take();
-        for (size_t i = 0; i < objects.size(); ++i) readWriteQueue.write(objects[i], job->objectSize(i));
+        // The objects pass on as one batch, untouched here: their memory is
+        // another core's.
         currentObjectCount += job->countedObjects();
+        readWriteQueue.write(job->take());
+        job->reset();
+        spareDecodeJobs.push_back(std::move(job));
     }
 }
 
@@ -360,10 +369,9 @@ bool File::cutObject() {
         throw Exception("File::uncompressedFile2ReadWriteQueue(): Object size is larger than its class can hold.");
 
     const size_t body = header.objectSize - BaseSize;
-    std::shared_ptr<LogContainer> holder;
-    if (head != copied && uncompressedFile.peek(static_cast<std::streamsize>(body), &holder)) {
+    if (head != copied && uncompressedFile.peek(static_cast<std::streamsize>(body))) {
         // The whole object lies in one container: it is decoded from there.
-        openDecodeJob->addInPlace(head, header.objectSize, holder);
+        openDecodeJob->addInPlace(head, header.objectSize, uncompressedFile.readerHolder());
         uncompressedFile.seekg(static_cast<std::streamoff>(body));
     } else {
         // The body is taken in slices, so that the buffer grows only with

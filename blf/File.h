@@ -74,6 +74,9 @@ public:
     virtual void close();
     virtual uint32_t defaultLogContainerSize() const;
     virtual void setDefaultLogContainerSize(uint32_t defaultLogContainerSize);
+    // How many threads inflate containers and decode objects when reading;
+    // by default as many as suit the machine. Set it before open().
+    void setReadThreads(ReadThreads threads);
 
     // After read() has returned nullptr: the damage that ended the input
     // early, or nothing when the input ended where the file does.
@@ -174,8 +177,10 @@ private:
     // Read mode, object worker: the objects being cut from the stream, those
     // being decoded, the bytes of the object being taken, and whether the
     // object before was passed over without a class.
+    std::optional<ReadThreads> readThreads;
     std::unique_ptr<DecodeJob> openDecodeJob;
     std::unique_ptr<OrderedPool<DecodeJob>> decoders;
+    std::vector<std::unique_ptr<DecodeJob>> spareDecodeJobs;
     std::vector<uint8_t> objectBytes;
     bool skippedClasslessObject = false;
 

@@ -68,6 +68,16 @@ public:
         if (open.size() >= batchObjects || openBytes >= batchBytes) publish();
     }
 
+    // Appends a whole batch of objects at once, after those written before;
+    // their ownership passes to the queue. Producer side.
+    void write(std::vector<T*>&& batch) {
+        if (batch.empty()) return;
+        publish();
+        writeCount += batch.size();
+        open = std::move(batch);
+        publish();
+    }
+
     // Producer side: hands the open batch over, waiting while the queue is
     // full (unless aborted).
     void publish() {

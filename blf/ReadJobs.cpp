@@ -23,8 +23,19 @@ DecodeJob::~DecodeJob() {
     for (ObjectHeaderBase* object : objects) delete object;
 }
 
+void DecodeJob::reset() {
+    for (ObjectHeaderBase* object : objects) delete object;
+    objects.clear();
+    entries.clear();
+    containers.clear();
+    copies.clear();
+    bytes = 0;
+    counted = 0;
+    error = nullptr;
+}
+
 void DecodeJob::addInPlace(const uint8_t* object, size_t size, const std::shared_ptr<LogContainer>& container) {
-    if (containers.empty() || containers.back() != container) containers.push_back(container);
+    if (containers.empty() || containers.back().get() != container.get()) containers.push_back(container);
     entries.push_back({object, 0, static_cast<uint32_t>(size)});
     bytes += size;
 }
@@ -50,9 +61,10 @@ void DecodeJob::run() {
     } catch (...) {
         error = std::current_exception();
     }
-    // The bytes are needed no longer.
+    // The bytes are needed no longer; copies of a rare large object are not
+    // kept for the next use of the job.
     containers.clear();
-    std::vector<uint8_t>().swap(copies);
+    if (copies.capacity() > (4 << 20)) std::vector<uint8_t>().swap(copies);
 }
 
 std::vector<ObjectHeaderBase*> DecodeJob::take() { return std::move(objects); }

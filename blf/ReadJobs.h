@@ -33,6 +33,8 @@ struct DecodeJob {
     DecodeJob(const DecodeJob&) = delete;
     DecodeJob& operator=(const DecodeJob&) = delete;
 
+    // Empties the job for new objects, keeping its storage.
+    void reset();
     // Adds an object whose bytes lie in `container`, which stays unchanged.
     void addInPlace(const uint8_t* bytes, size_t size, const std::shared_ptr<LogContainer>& container);
     // Adds an object from bytes that the job copies.
@@ -43,8 +45,6 @@ struct DecodeJob {
     void run();
     // Hands the decoded objects over, in order; the caller owns them.
     std::vector<ObjectHeaderBase*> take();
-    // Each object's size, in the same order.
-    uint32_t objectSize(size_t i) const { return entries[i].size; }
     // Objects that count as objects of the file (restore-point containers
     // do not).
     uint64_t countedObjects() const { return counted; }

@@ -46,11 +46,11 @@ std::streamsize UncompressedFile::readCounted(char* s, std::streamsize n) {
     // the lock. Its bytes below readerEnd are final.
     const std::streamoff from = readPosition.load(std::memory_order_relaxed);
     if (n > 0 && readerContainer && from >= readerStart && n <= readerEnd - from) {
-        std::memcpy(s, readerContainer->uncompressedData.data() + (from - readerStart), static_cast<size_t>(n));
+        std::memcpy(s, readerBytes + (from - readerStart), static_cast<size_t>(n));
         readPosition.store(from + n, std::memory_order_relaxed);
         lastReadCount.store(n, std::memory_order_relaxed);
         streamState.store(std::ios_base::goodbit, std::memory_order_relaxed);
-        lastReadPlace = readerContainer->place;
+        lastReadInReaderContainer = true;
         return n;
     }
     return readCountedLocked(s, n);
@@ -71,7 +71,10 @@ std::streamsize UncompressedFile::readCountedLocked(char* s, std::streamsize n) 
             const std::streamoff offset = position - static_cast<std::streamoff>(container.filePosition);
             const std::streamsize available = std::min(containerEnd(container), writePosition) - position;
             const std::streamsize part = std::min(n, available);
-            if (count == 0) lastReadPlace = container.place;
+            if (count == 0) {
+                lastReadPlace = container.place;
+                lastReadInReaderContainer = false;
+            }
             std::memcpy(s, container.uncompressedData.data() + offset, static_cast<size_t>(part));
             s += part;
             n -= part;
@@ -117,6 +120,7 @@ void UncompressedFile::keepReaderContainer() {
         return;
     }
     readerContainer = *c;
+    readerBytes = readerContainer->uncompressedData.data();
     readerStart = static_cast<std::streamoff>(readerContainer->filePosition);
     readerEnd = std::min(containerEnd(*readerContainer), writePosition);
     // The containers before this one are passed for good.
@@ -130,13 +134,14 @@ std::streampos UncompressedFile::tellg() {
     return readPosition.load(std::memory_order_relaxed);
 }
 
-const uint8_t* UncompressedFile::peek(std::streamsize n, std::shared_ptr<LogContainer>* holder) const {
+const uint8_t* UncompressedFile::peek(std::streamsize n) const {
     const std::streamoff from = readPosition.load(std::memory_order_relaxed);
     if (n < 0 || !readerContainer || from < readerStart || n > readerEnd - from) return nullptr;
-    if (holder) *holder = readerContainer;
-    lastReadPlace = readerContainer->place;
-    return readerContainer->uncompressedData.data() + (from - readerStart);
+    lastReadInReaderContainer = true;
+    return readerBytes + (from - readerStart);
 }
+
+const std::shared_ptr<LogContainer>& UncompressedFile::readerHolder() const { return readerContainer; }
 
 void UncompressedFile::seekg(std::streamoff off, std::ios_base::seekdir) {
     // Within the reader's own container: no one else needs to know at once.
@@ -250,7 +255,9 @@ void UncompressedFile::setBeforeReadWait(std::function<void()> hook) {
     beforeReadWait = std::move(hook);
 }
 
-ContainerPlace UncompressedFile::lastReadContainer() const { return lastReadPlace; }
+ContainerPlace UncompressedFile::lastReadContainer() const {
+    return lastReadInReaderContainer && readerContainer ? readerContainer->place : lastReadPlace;
+}
 
 void UncompressedFile::dropPassedContainers() {
     const std::streamoff position = readPosition.load(std::memory_order_relaxed);

@@ -66,10 +66,11 @@ public:
     ContainerPlace lastReadContainer() const;
     // Reader side: the next `n` bytes where they lie, without copying them,
     // when all of them lie in the container that the reader holds (the one
-    // its last read ended in); null otherwise: read() them then. `holder`
-    // receives that container, which keeps the bytes valid; they are final.
+    // its last read ended in); null otherwise: read() them then. The bytes
+    // are final, and valid as long as that container (readerHolder()) lives.
     // The read position does not move: seekg() moves it.
-    const uint8_t* peek(std::streamsize n, std::shared_ptr<LogContainer>* holder = nullptr) const;
+    const uint8_t* peek(std::streamsize n) const;
+    const std::shared_ptr<LogContainer>& readerHolder() const;
 
 private:
     // The container that holds `pos`, or null.
@@ -105,9 +106,12 @@ private:
     // The reader's own: the container that its next reads most likely lie
     // in, and the part of it [readerStart, readerEnd) whose bytes are final.
     std::shared_ptr<LogContainer> readerContainer;
+    const uint8_t* readerBytes = nullptr;
     std::streamoff readerStart = 0;
     std::streamoff readerEnd = 0;
-    mutable ContainerPlace lastReadPlace;
+    // Where the last read began: in the reader's container, or else here.
+    mutable bool lastReadInReaderContainer = false;
+    ContainerPlace lastReadPlace;
 };
 
 }  // namespace blf

@@ -104,6 +104,51 @@ INSTANTIATE_TEST_SUITE_P(Cases, Pipeline,
                                            PipelineCase{"LargeStoredContainers", 0x800000, 0, 60000, 30000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// However many threads inflate and decode, objects come in file order, every
+// one of them, with the damage at the end of the file reported after them.
+TEST(FileRead, EveryThreadCountDeliversTheObjectsInOrder) {
+    sample::Options options;
+    options.canObjects = 20000;
+    options.canFdObjects = 10000;
+    options.containerSize = 5000;  // many small containers, objects straddling them
+    test_support::TempDir dir;
+    const std::string path = dir.file("sample.blf");
+    sample::writeFile(path, options);
+    Bytes bytes = test_support::readFile(path);
+    bytes.resize(bytes.size() - 100);  // the last container is cut short
+    test_support::writeFile(path, bytes);
+
+    std::vector<Bytes> expected;
+    {
+        File file;
+        file.setReadThreads({0, 0});
+        file.open(path, std::ios_base::in);
+        while (ObjectHeaderBase* object = file.read()) {
+            expected.push_back(bytesOf(*object));
+            delete object;
+        }
+        ASSERT_TRUE(file.damage());
+    }
+    ASSERT_GT(expected.size(), 25000u);
+    for (ReadThreads threads : {ReadThreads{1, 1}, ReadThreads{3, 4}, ReadThreads{0, 2}, ReadThreads{2, 0}}) {
+        SCOPED_TRACE(std::to_string(threads.inflaters) + " inflaters, " + std::to_string(threads.decoders) + " decoders");
+        File file;
+        file.setReadThreads(threads);
+        file.open(path, std::ios_base::in);
+        size_t n = 0;
+        while (ObjectHeaderBase* object = file.read()) {
+            std::unique_ptr<ObjectHeaderBase> owned(object);
+            ASSERT_LT(n, expected.size());
+            ASSERT_EQ(bytesOf(*object), expected[n]) << "object " << n;
+            ++n;
+        }
+        EXPECT_EQ(n, expected.size());
+        const auto damage = file.damage();
+        ASSERT_TRUE(damage);
+        EXPECT_EQ(damage->objectsRead, expected.size());
+    }
+}
+
 TEST(FileWrite, LargeObjectsPassTheBoundedBuffers) {
     // Objects far larger than what the pipeline keeps in flight.
     test_support::TempDir dir;
