@@ -123,10 +123,15 @@ void convert_file(const std::string& input_path, const std::string& output_path)
     try {
         parse_file(reader, writer);
     } catch (...) {
-        // Out of memory: the conversion ends like at any other failure, and
-        // the blocks written so far, all complete, are kept.
+        // Out of memory: the conversion ends like at a read failure, and the
+        // blocks written so far, all complete, are kept.
     }
-    writer.flush();  // a failure here leaves a short file; the host cannot be told
+    // A write that failed, also in the last flush or at the close, leaves no
+    // partial capture: the missing output is the host's sign of the failure.
+    const auto identity = output.identity();
+    const bool flushed = writer.flush();
+    const bool closed = output.close();
+    if ((!flushed || !closed) && identity) remove_file(output_path, *identity);
 }
 
 }  // namespace scrivel::lib
