@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include "pcapng_writer.h"
+#include "trace_clock.h"
 
 #include "../parser/frame_lines.h"
 #include "../parser/meta_lines.h"
@@ -82,7 +83,8 @@ private:
 void parse_file(LineReader& reader, ByteWriter& writer) {
     write_section_header(writer);
     InterfaceTable bus_interfaces(writer);
-    std::int64_t start_time = 0;  // seconds since the epoch, from the last date line
+    TraceClock clock;
+    parser::NumberBase base = parser::NumberBase::hex;  // from the last base line
 
     std::string_view line;
     while (!writer.failed()) {
@@ -92,10 +94,11 @@ void parse_file(LineReader& reader, ByteWriter& writer) {
         // and neither is one too long for any kind.
         if (status == LineReader::Status::too_long || !text::is_valid_utf8(line)) continue;
 
-        if (auto frame = parser::frame_line(line)) {
+        if (auto frame = parser::frame_line(line, base)) {
             Frame& f = frame.value;
+            const std::uint64_t timestamp = clock.line_time(f.timestamp);
             const auto number = bus_interfaces.number_for(f.link_type, std::move(f.bus));
-            if (number) write_packet(writer, *number, f.timestamp.epoch_microseconds(start_time), f);
+            if (number) write_packet(writer, *number, timestamp, f);
             continue;
         }
         auto interface = parser::bus_line(line);
@@ -104,7 +107,16 @@ void parse_file(LineReader& reader, ByteWriter& writer) {
             bus_interfaces.describe(std::move(interface.value));
             continue;
         }
-        if (const auto date = parser::date_line(line)) start_time = date.value;
+        if (const auto date = parser::date_line(line)) {
+            clock.set_start(date.value);
+        } else if (const auto format = parser::base_line(line)) {
+            base = format.value.base;
+            if (format.value.timestamps) clock.set_mode(*format.value.timestamps);
+        } else if (const auto time = parser::line_time(line)) {
+            // A line of no kind used here, such as a status or statistics
+            // line, that relative times after it still count from.
+            clock.line_time(time.value);
+        }
     }
 }
 

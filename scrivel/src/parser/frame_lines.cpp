@@ -5,6 +5,7 @@
 #include "primitives.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -12,8 +13,9 @@ namespace scrivel::parser {
 
 namespace {
 
-// What follows the common start of a frame line, given the time it carried.
-using FrameBody = Parsed<Frame> (*)(const TimeNumber& time, std::string_view text);
+// What follows the common start of a frame line, given the time it carried
+// and the number base of the trace.
+using FrameBody = Parsed<Frame> (*)(const TimeNumber& time, std::string_view text, NumberBase base);
 
 Parsed<TimeNumber> line_start(std::string_view line) {
     Sequence s(line);
@@ -23,10 +25,10 @@ Parsed<TimeNumber> line_start(std::string_view line) {
     return s.finish(time);
 }
 
-Parsed<Frame> with_start(std::string_view line, FrameBody body) {
+Parsed<Frame> with_start(std::string_view line, NumberBase base, FrameBody body) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
-    return body(start.value, start.rest);
+    return body(start.value, start.rest, base);
 }
 
 // The "d" in front of a DLC, taken only together with the blanks behind it.
@@ -63,14 +65,15 @@ std::vector<std::uint8_t> new_packet(std::size_t header_size, std::uint32_t coun
 }
 
 // The frame of a line read in full up to rest.
-Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text, bool rx,
+Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text, std::optional<bool> rx,
                            std::vector<std::uint8_t> packet, LinkTypes link_type) {
     auto key = bus_key(key_text);
     if (!key) return no_match<Frame>();
     return matched(rest, Frame{time, std::move(*key), rx, std::move(packet), link_type});
 }
 
-Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
+// The payload is hexadecimal text whatever the trace's base.
+Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text, NumberBase) {
     Sequence s(text);
     s.take(keyword("ETH"));
     s.take(blanks1);
@@ -94,27 +97,89 @@ Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(rest.substr(text_length), time, channel, rx, std::move(packet), LinkTypes::Ethernet);
 }
 
-Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
+// A classic error frame, "ErrorFrame" and anything behind it, in place of
+// the identifier.
+Parsed<Frame> error_frame(std::string_view text, const TimeNumber& time, std::string_view channel,
+                          std::optional<bool> rx) {
+    const auto taken = word("ErrorFrame")(text);
+    if (!taken) return no_match<Frame>();
+    return finish_frame(taken.rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
+}
+
+// blanks+ and a number of the trace's base standing alone: the DLC that may
+// follow the "r" of a remote frame. Other text there is no DLC.
+auto remote_dlc(NumberBase base) {
+    return [base](std::string_view text) -> Parsed<std::uint8_t> {
+        Sequence s(text);
+        s.take(blanks1);
+        const std::uint8_t dlc = s.take(u8_in(base));
+        if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+        return s.finish(dlc);
+    };
+}
+
+Parsed<Frame> can_body(const TimeNumber& time, std::string_view text, NumberBase base) {
     Sequence s(text);
     const std::string_view channel = s.take(digits);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    if (!s.ok()) return s.finish(Frame{});
+    if (auto error = error_frame(s.rest(), time, channel, std::nullopt)) return error;
+
+    const std::uint32_t id = s.take(u32_in(base));
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     const bool rx = s.take(direction);
     s.take(blanks1);
-    s.maybe(data_marker);
-    const std::uint8_t dlc = s.take(dec_u8);
+    // A remote frame carries a DLC, if any, but no data.
+    const bool remote = s.maybe(word("r")).has_value();
+    std::uint8_t dlc = 0;
+    if (remote) {
+        dlc = s.maybe(remote_dlc(base)).value_or(0);
+    } else {
+        s.maybe(data_marker);
+        dlc = s.take(u8_in(base));
+    }
+    if (dlc > max_classic_dlc) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet = new_packet(can_header_size, dlc, s.rest());
-    s.take(payload(dlc, packet));
+    const std::uint8_t count = remote ? 0 : std::min(dlc, max_classic_data);
+    std::vector<std::uint8_t> packet;
+    packet.reserve(can_header_size + dlc);
+    packet.resize(can_header_size);
+    s.take(payload(count, packet, base));
     if (!s.ok()) return s.finish(Frame{});
-    if (!encode_can(packet, id, extended, dlc)) return no_match<Frame>();
+    if (!encode_can(packet, id, extended, dlc, remote)) return no_match<Frame>();
     return finish_frame(s.rest(), time, channel, rx, std::move(packet), LinkTypes::CanSocketCan);
 }
 
-Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
+// blanks+ and a number standing alone.
+template <class Number>
+auto column(Parsed<Number> (*number)(std::string_view)) {
+    return [number](std::string_view text) -> Parsed<Number> {
+        Sequence s(text);
+        s.take(blanks1);
+        const Number value = s.take(number);
+        if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+        return s.finish(value);
+    };
+}
+
+// The flags word among the eight columns that measurement tools write behind
+// the data of a CAN FD line: message duration, message length in bits, flags,
+// CRC and four bit-timing words. None unless exactly these eight follow, as
+// on a line edited by hand.
+std::optional<std::uint32_t> canfd_flags_word(std::string_view text) {
+    Sequence s(text);
+    s.take(column(dec_u32));  // duration
+    s.take(column(dec_u32));  // length in bits
+    const std::uint32_t flags = s.take(column(hex_u32));
+    for (int i = 0; i < 5; ++i) s.take(column(hex_u32));  // CRC and bit timings
+    s.take(blanks);
+    if (!s.ok() || !s.rest().empty()) return std::nullopt;
+    return flags;
+}
+
+Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text, NumberBase base) {
     constexpr std::uint32_t max_data = 64;
     Sequence s(text);
     s.take(keyword("CANFD"));
@@ -123,7 +188,10 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     s.take(blanks1);
     const bool rx = s.take(direction);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    if (!s.ok()) return s.finish(Frame{});
+    if (auto error = error_frame(s.rest(), time, channel, rx)) return error;
+
+    const std::uint32_t id = s.take(u32_in(base));
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     s.maybe(message_name);
@@ -131,15 +199,19 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     s.take(blanks1);
     const std::uint8_t esi = s.take(dec_u8);
     s.take(blanks1);
-    s.take(read_hex_field);  // the DLC code; the length below says the same
+    // The DLC code, in either base: the length below says the same.
+    s.take(read_hex_field);
     const std::uint32_t length = s.take(dec_u32);
     if (length > max_data) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(can_header_size, length, s.rest());
-    s.take(payload(length, packet));
+    s.take(payload(length, packet, base));
     if (!s.ok()) return s.finish(Frame{});
-    if (!encode_canfd(packet, id, extended, brs != 0, esi != 0)) return no_match<Frame>();
+    // Without the flags word, every CAN FD line is an FD data frame.
+    const auto flags_word = canfd_flags_word(s.rest());
+    const CanFdFlags flags = flags_word ? canfd_flags(*flags_word, length) : CanFdFlags{true, brs != 0, esi != 0, false};
+    if (!encode_canfd(packet, id, extended, flags)) return no_match<Frame>();
     return finish_frame(s.rest(), time, channel, rx, std::move(packet), LinkTypes::CanSocketCan);
 }
 
@@ -152,13 +224,13 @@ Parsed<std::string_view> lin_bus(std::string_view text) {
     return s.finish(text.substr(0, text.size() - s.rest().size()));
 }
 
-Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
+Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text, NumberBase base) {
     constexpr std::uint32_t max_id = 0xFF;
     constexpr std::uint8_t max_dlc = 15;
     Sequence s(text);
     const std::string_view bus = s.take(lin_bus);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    const std::uint32_t id = s.take(u32_in(base));
     s.maybe(exact('x'));
     s.take(blanks1);
     const bool rx = s.take(direction);
@@ -169,7 +241,7 @@ Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(lin_header_size, dlc, s.rest());
-    s.take(payload(dlc, packet));
+    s.take(payload(dlc, packet, base));
     s.take(blanks1);
     const std::uint8_t checksum = s.take(lin_checksum);
     if (!s.ok()) return s.finish(Frame{});
@@ -187,7 +259,8 @@ void flexray_trailer(Sequence& s) {
     s.maybe(dec_u32);
 }
 
-Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
+// Its fields stay hexadecimal whatever the trace's base.
+Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text, NumberBase) {
     constexpr std::uint32_t max_frame_id = 0x7FF;
     constexpr std::uint32_t max_payload = 254;
     constexpr std::uint32_t max_cycle = 63;
@@ -246,23 +319,25 @@ constexpr FrameKind frame_kinds[] = {
 
 }  // namespace
 
-Parsed<Frame> frame_line(std::string_view line) {
+Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
     if (start.rest.empty()) return no_match<Frame>();
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        auto frame = kind.body(start.value, start.rest);
+        auto frame = kind.body(start.value, start.rest, base);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();
 }
 
-Parsed<Frame> eth_line(std::string_view line) { return with_start(line, eth_body); }
-Parsed<Frame> can_line(std::string_view line) { return with_start(line, can_body); }
-Parsed<Frame> canfd_line(std::string_view line) { return with_start(line, canfd_body); }
-Parsed<Frame> lin_line(std::string_view line) { return with_start(line, lin_body); }
-Parsed<Frame> flexray_line(std::string_view line) { return with_start(line, flexray_body); }
+Parsed<TimeNumber> line_time(std::string_view line) { return line_start(line); }
+
+Parsed<Frame> eth_line(std::string_view line, NumberBase base) { return with_start(line, base, eth_body); }
+Parsed<Frame> can_line(std::string_view line, NumberBase base) { return with_start(line, base, can_body); }
+Parsed<Frame> canfd_line(std::string_view line, NumberBase base) { return with_start(line, base, canfd_body); }
+Parsed<Frame> lin_line(std::string_view line, NumberBase base) { return with_start(line, base, lin_body); }
+Parsed<Frame> flexray_line(std::string_view line, NumberBase base) { return with_start(line, base, flexray_body); }
 
 }  // namespace scrivel::parser

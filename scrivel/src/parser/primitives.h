@@ -7,6 +7,7 @@
 
 #include "hex.h"
 #include "parse.h"
+#include "records.h"
 #include "text.h"
 #include "time_number.h"
 
@@ -88,6 +89,15 @@ inline auto keyword(std::string_view word) {
     };
 }
 
+// A keyword that stands alone: a blank or the end of the line follows it.
+inline auto word(std::string_view w) {
+    return [w](std::string_view text) -> Parsed<std::string_view> {
+        auto taken = keyword(w)(text);
+        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<std::string_view>();
+        return taken;
+    };
+}
+
 // One character, compared exactly.
 inline auto exact(char c) {
     return [c](std::string_view text) -> Parsed<Unit> {
@@ -119,18 +129,26 @@ inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
     return detail::number<std::uint32_t, 16>(text);
 }
 
-// One payload byte: blanks+ and a hexadecimal number of 8 bits.
-inline Parsed<std::uint8_t> data_byte(std::string_view text) {
+// Numbers in the base that the trace's last base line named.
+inline auto u8_in(NumberBase base) {
+    return [base](std::string_view text) { return base == NumberBase::hex ? hex_u8(text) : dec_u8(text); };
+}
+inline auto u32_in(NumberBase base) {
+    return [base](std::string_view text) { return base == NumberBase::hex ? hex_u32(text) : dec_u32(text); };
+}
+
+// One payload byte: blanks+ and a number of 8 bits in the trace's base.
+inline Parsed<std::uint8_t> data_byte(std::string_view text, NumberBase base = NumberBase::hex) {
     const auto gap = blanks1(text);
     if (!gap) return no_match<std::uint8_t>();
-    return hex_u8(gap.rest);
+    return u8_in(base)(gap.rest);
 }
 
 // A payload: count data bytes in a row, appended to out. A count beyond what
 // the text can hold (each byte takes a blank and a digit at least) cannot
 // match, so storage follows the text, never the count alone.
-inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
-    return [count, &out](std::string_view text) -> Parsed<Unit> {
+inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out, NumberBase base = NumberBase::hex) {
+    return [count, &out, base](std::string_view text) -> Parsed<Unit> {
         if (count > text.size() / 2) return no_match<Unit>();
         const std::size_t start = out.size();
         out.resize(start + count);
@@ -138,9 +156,9 @@ inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
         const char* p = text.data();
         const char* const end = p + text.size();
         for (std::uint32_t i = 0; i < count; ++i) {
-            // Nearly always one blank and two digits, the bulk of a trace:
-            // that form is read directly.
-            if (end - p >= 3 && p[0] == ' ') {
+            // Nearly always one blank and two hexadecimal digits, the bulk
+            // of a trace: that form is read directly.
+            if (base == NumberBase::hex && end - p >= 3 && p[0] == ' ') {
                 const int high = hex::digit_value(p[1]);
                 const int low = hex::digit_value(p[2]);
                 if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
@@ -149,7 +167,7 @@ inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
                     continue;
                 }
             }
-            const auto item = data_byte(std::string_view(p, static_cast<std::size_t>(end - p)));
+            const auto item = data_byte(std::string_view(p, static_cast<std::size_t>(end - p)), base);
             if (!item) {
                 out.resize(start);
                 return {item.outcome, {}, Unit{}};
