@@ -26,9 +26,14 @@ using parser::LinkTypes;
 // A bus channel: its link type and lower-case bus key.
 using BusKey = std::pair<LinkTypes, std::string>;
 
+// FNV-1a over the link type and the key: bus keys are a few characters, for
+// which this is cheaper than the library's string hash, and every frame
+// looks one up.
 struct BusKeyHash {
     std::size_t operator()(const BusKey& key) const {
-        return std::hash<std::string>()(key.second) * 31 + static_cast<std::size_t>(key.first);
+        std::uint64_t hash = 0xcbf29ce484222325ull ^ static_cast<std::uint8_t>(key.first);
+        for (const char c : key.second) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        return static_cast<std::size_t>(hash);
     }
 };
 

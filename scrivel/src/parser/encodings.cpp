@@ -49,18 +49,20 @@ std::optional<std::uint32_t> can_id_word(std::uint32_t id, bool extended_marker)
 
 }  // namespace
 
-std::optional<std::string> bus_key(std::string_view text) {
-    if (text.size() > max_name_size) return std::nullopt;
-    return text::to_lower(text);
+bool assign_bus_key(std::string& key, std::string_view text) {
+    if (text.size() > max_name_size) return false;
+    std::string lowered(text);
+    for (char& c : lowered) c = text::to_lower(c);
+    key = std::move(lowered);
+    return true;
 }
 
 bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc,
                 bool remote) {
     const auto word = can_id_word(id, extended_marker);
-    if (!word || dlc > max_classic_dlc || packet.size() > can_header_size + dlc) return false;
+    if (!word || dlc > max_classic_dlc || packet.size() != can_header_size + dlc) return false;
     put_be32(&packet[0], remote ? *word | can_remote_flag : *word);
     packet[4] = dlc;
-    packet.resize(can_header_size + dlc);
     return true;
 }
 

@@ -20,9 +20,9 @@ constexpr std::size_t flexray_header_size = 7;
 // The longest interface name an interface description block can carry.
 constexpr std::size_t max_name_size = 0xFFFF;
 
-// The bus key: the text as written with ASCII letters lowered; none when it is
-// too long to name an interface.
-std::optional<std::string> bus_key(std::string_view text);
+// The bus key: the text as written with ASCII letters lowered, put into key;
+// false when it is too long to name an interface.
+bool assign_bus_key(std::string& key, std::string_view text);
 
 // The encoders below fill the header in front of the data bytes that the
 // caller has already put behind a zeroed header of the stated size. False
@@ -34,10 +34,10 @@ constexpr std::uint8_t max_classic_data = 8;
 constexpr std::uint8_t max_classic_dlc = 15;
 
 // SocketCAN classic frame: identifier word (with the remote flag of a remote
-// frame), DLC, three zero bytes. The caller has put the data bytes behind the
-// header (none for a remote frame); the packet is then filled up with zero
-// bytes to DLC bytes of data, so that a DLC of 9 to 15 or a remote frame
-// gives as many bytes as the DLC says.
+// frame), DLC, three zero bytes. The packet holds the header and DLC bytes
+// behind it: the data bytes of the line (none for a remote frame), and zero
+// bytes after them, so that a DLC of 9 to 15 or a remote frame gives as many
+// bytes as the DLC says.
 bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc,
                 bool remote);
 

@@ -13,9 +13,8 @@ namespace scrivel::parser {
 
 namespace {
 
-// What follows the common start of a frame line, given the time it carried
-// and the number base of the trace.
-using FrameBody = Parsed<Frame> (*)(const TimeNumber& time, std::string_view text, NumberBase base);
+// What follows the common start of a frame line, given the time it carried.
+using FrameBody = Parsed<Frame> (*)(const TimeNumber& time, std::string_view text);
 
 Parsed<TimeNumber> line_start(std::string_view line) {
     Sequence s(line);
@@ -25,10 +24,10 @@ Parsed<TimeNumber> line_start(std::string_view line) {
     return s.finish(time);
 }
 
-Parsed<Frame> with_start(std::string_view line, NumberBase base, FrameBody body) {
+Parsed<Frame> with_start(std::string_view line, FrameBody body) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
-    return body(start.value, start.rest, base);
+    return body(start.value, start.rest);
 }
 
 // The "d" in front of a DLC, taken only together with the blanks behind it.
@@ -55,25 +54,28 @@ Parsed<Unit> read_hex_field(std::string_view text) {
     return s.finish(Unit{});
 }
 
-// A zeroed header with room behind it for a payload of count bytes, as far as
-// the text can hold them (a blank and a digit each at least).
+// A zeroed packet: a header and count data bytes behind it. Empty when the
+// text cannot hold that many bytes (a blank and a digit each at least), so
+// that storage follows the text, never the count alone.
 std::vector<std::uint8_t> new_packet(std::size_t header_size, std::uint32_t count, std::string_view text) {
-    std::vector<std::uint8_t> packet;
-    packet.reserve(header_size + std::min<std::size_t>(count, text.size() / 2));
-    packet.resize(header_size);
-    return packet;
+    if (count > text.size() / 2) return {};
+    return std::vector<std::uint8_t>(header_size + count);
 }
 
-// The frame of a line read in full up to rest.
-Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text, std::optional<bool> rx,
-                           std::vector<std::uint8_t> packet, LinkTypes link_type) {
-    auto key = bus_key(key_text);
-    if (!key) return no_match<Frame>();
-    return matched(rest, Frame{time, std::move(*key), rx, std::move(packet), link_type});
+// The frame of a line read in full up to rest, built in place.
+Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text,
+                           std::optional<bool> rx, std::vector<std::uint8_t> packet, LinkTypes link_type) {
+    Parsed<Frame> frame{Outcome::matched, rest, Frame{}};
+    if (!assign_bus_key(frame.value.bus, key_text)) return no_match<Frame>();
+    frame.value.timestamp = time;
+    frame.value.rx = rx;
+    frame.value.data = std::move(packet);
+    frame.value.link_type = link_type;
+    return frame;
 }
 
 // The payload is hexadecimal text whatever the trace's base.
-Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text, NumberBase) {
+Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     Sequence s(text);
     s.take(keyword("ETH"));
     s.take(blanks1);
@@ -97,35 +99,39 @@ Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text, NumberBase
     return finish_frame(rest.substr(text_length), time, channel, rx, std::move(packet), LinkTypes::Ethernet);
 }
 
-// A classic error frame, "ErrorFrame" and anything behind it, in place of
-// the identifier.
+// Whether the text begins with the word "ErrorFrame", where other lines have
+// their identifier: an error frame, whatever follows the word.
+bool is_error_frame(std::string_view text) {
+    // Most lines have an identifier here: they are told apart at once.
+    return !text.empty() && text::to_lower(text.front()) == 'e' && word("ErrorFrame")(text);
+}
+
+// The frame of a text that is_error_frame accepts.
 Parsed<Frame> error_frame(std::string_view text, const TimeNumber& time, std::string_view channel,
                           std::optional<bool> rx) {
-    const auto taken = word("ErrorFrame")(text);
-    if (!taken) return no_match<Frame>();
-    return finish_frame(taken.rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
+    return finish_frame(word("ErrorFrame")(text).rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
 }
 
 // blanks+ and a number of the trace's base standing alone: the DLC that may
 // follow the "r" of a remote frame. Other text there is no DLC.
-auto remote_dlc(NumberBase base) {
-    return [base](std::string_view text) -> Parsed<std::uint8_t> {
-        Sequence s(text);
-        s.take(blanks1);
-        const std::uint8_t dlc = s.take(u8_in(base));
-        if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
-        return s.finish(dlc);
-    };
+template <NumberBase Base>
+Parsed<std::uint8_t> remote_dlc(std::string_view text) {
+    Sequence s(text);
+    s.take(blanks1);
+    const std::uint8_t dlc = s.take(based_u8<Base>);
+    if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+    return s.finish(dlc);
 }
 
-Parsed<Frame> can_body(const TimeNumber& time, std::string_view text, NumberBase base) {
+template <NumberBase Base>
+Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
     Sequence s(text);
     const std::string_view channel = s.take(digits);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (auto error = error_frame(s.rest(), time, channel, std::nullopt)) return error;
+    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, std::nullopt);
 
-    const std::uint32_t id = s.take(u32_in(base));
+    const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     const bool rx = s.take(direction);
@@ -134,52 +140,64 @@ Parsed<Frame> can_body(const TimeNumber& time, std::string_view text, NumberBase
     const bool remote = s.maybe(word("r")).has_value();
     std::uint8_t dlc = 0;
     if (remote) {
-        dlc = s.maybe(remote_dlc(base)).value_or(0);
+        dlc = s.maybe(remote_dlc<Base>).value_or(0);
     } else {
         s.maybe(data_marker);
-        dlc = s.take(u8_in(base));
+        dlc = s.take(based_u8<Base>);
     }
     if (dlc > max_classic_dlc) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
+    // Room for as many bytes as the DLC says: those not on the line stay zero.
     const std::uint8_t count = remote ? 0 : std::min(dlc, max_classic_data);
-    std::vector<std::uint8_t> packet;
-    packet.reserve(can_header_size + dlc);
-    packet.resize(can_header_size);
-    s.take(payload(count, packet, base));
+    std::vector<std::uint8_t> packet(can_header_size + dlc);
+    s.take(payload<Base>(count, packet.data() + can_header_size));
     if (!s.ok()) return s.finish(Frame{});
     if (!encode_can(packet, id, extended, dlc, remote)) return no_match<Frame>();
     return finish_frame(s.rest(), time, channel, rx, std::move(packet), LinkTypes::CanSocketCan);
 }
 
-// blanks+ and a number standing alone.
-template <class Number>
-auto column(Parsed<Number> (*number)(std::string_view)) {
-    return [number](std::string_view text) -> Parsed<Number> {
-        Sequence s(text);
-        s.take(blanks1);
-        const Number value = s.take(number);
-        if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
-        return s.finish(value);
-    };
+// One column behind the data of a CAN FD line: blanks+ and a number of the
+// base standing alone that fits 32 bits. Scanned directly, as every CAN FD
+// line of a measurement tool has eight of them.
+template <unsigned Base>
+[[gnu::always_inline]] inline bool column(const char*& p, const char* end, std::uint32_t& value) {
+    if (p == end || !text::is_blank(*p)) return false;
+    do ++p; while (p != end && text::is_blank(*p));
+    const char* const first = p;
+    std::uint64_t v = 0;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<unsigned>(hex::digit_value(*p));  // far above 15 for no digit
+        if (digit >= Base) break;
+        v = v * Base + digit;
+        if (v > 0xFFFFFFFF) return false;
+    }
+    if (p == first || (p != end && !text::is_blank(*p))) return false;
+    value = static_cast<std::uint32_t>(v);
+    return true;
 }
 
 // The flags word among the eight columns that measurement tools write behind
-// the data of a CAN FD line: message duration, message length in bits, flags,
-// CRC and four bit-timing words. None unless exactly these eight follow, as
-// on a line edited by hand.
+// the data of a CAN FD line: message duration and message length in bits in
+// decimal, then in hexadecimal the flags, the CRC and four bit-timing words.
+// None unless exactly these eight follow, as on a line edited by hand.
 std::optional<std::uint32_t> canfd_flags_word(std::string_view text) {
-    Sequence s(text);
-    s.take(column(dec_u32));  // duration
-    s.take(column(dec_u32));  // length in bits
-    const std::uint32_t flags = s.take(column(hex_u32));
-    for (int i = 0; i < 5; ++i) s.take(column(hex_u32));  // CRC and bit timings
-    s.take(blanks);
-    if (!s.ok() || !s.rest().empty()) return std::nullopt;
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::uint32_t duration = 0, bits = 0, flags = 0, crc = 0, timing = 0;
+    if (!column<10>(p, end, duration) || !column<10>(p, end, bits) || !column<16>(p, end, flags) ||
+        !column<16>(p, end, crc))
+        return std::nullopt;
+    for (int i = 0; i < 4; ++i) {
+        if (!column<16>(p, end, timing)) return std::nullopt;
+    }
+    while (p != end && text::is_blank(*p)) ++p;
+    if (p != end) return std::nullopt;
     return flags;
 }
 
-Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text, NumberBase base) {
+template <NumberBase Base>
+Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_data = 64;
     Sequence s(text);
     s.take(keyword("CANFD"));
@@ -189,9 +207,9 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text, NumberBa
     const bool rx = s.take(direction);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (auto error = error_frame(s.rest(), time, channel, rx)) return error;
+    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, rx);
 
-    const std::uint32_t id = s.take(u32_in(base));
+    const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     s.maybe(message_name);
@@ -206,7 +224,8 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text, NumberBa
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(can_header_size, length, s.rest());
-    s.take(payload(length, packet, base));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload<Base>(length, packet.data() + can_header_size));
     if (!s.ok()) return s.finish(Frame{});
     // Without the flags word, every CAN FD line is an FD data frame.
     const auto flags_word = canfd_flags_word(s.rest());
@@ -224,13 +243,14 @@ Parsed<std::string_view> lin_bus(std::string_view text) {
     return s.finish(text.substr(0, text.size() - s.rest().size()));
 }
 
-Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text, NumberBase base) {
+template <NumberBase Base>
+Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_id = 0xFF;
     constexpr std::uint8_t max_dlc = 15;
     Sequence s(text);
     const std::string_view bus = s.take(lin_bus);
     s.take(blanks1);
-    const std::uint32_t id = s.take(u32_in(base));
+    const std::uint32_t id = s.take(based_u32<Base>);
     s.maybe(exact('x'));
     s.take(blanks1);
     const bool rx = s.take(direction);
@@ -241,7 +261,8 @@ Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text, NumberBase
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(lin_header_size, dlc, s.rest());
-    s.take(payload(dlc, packet, base));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload<Base>(dlc, packet.data() + lin_header_size));
     s.take(blanks1);
     const std::uint8_t checksum = s.take(lin_checksum);
     if (!s.ok()) return s.finish(Frame{});
@@ -260,7 +281,7 @@ void flexray_trailer(Sequence& s) {
 }
 
 // Its fields stay hexadecimal whatever the trace's base.
-Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text, NumberBase) {
+Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_frame_id = 0x7FF;
     constexpr std::uint32_t max_payload = 254;
     constexpr std::uint32_t max_cycle = 63;
@@ -295,7 +316,8 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text, Number
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(flexray_header_size, header.payload_length, s.rest());
-    s.take(payload(header.payload_length, packet));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload(header.payload_length, packet.data() + flexray_header_size));
     flexray_trailer(s);
     if (!s.ok()) return s.finish(Frame{});
     if (!encode_flexray(packet, header)) return no_match<Frame>();
@@ -303,19 +325,25 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text, Number
 }
 
 // The kinds in the order they are tried, each with the characters its first
-// element can begin with; a kind that cannot match is passed over unasked.
+// element can begin with (a kind that cannot match is passed over unasked),
+// and its parser for hexadecimal and for decimal traces.
 struct FrameKind {
     std::string_view first_characters;
-    FrameBody body;
+    FrameBody hex_body;
+    FrameBody dec_body;
 };
 
 constexpr FrameKind frame_kinds[] = {
-    {"Ee", eth_body},
-    {"0123456789", can_body},
-    {"Cc", canfd_body},
-    {"Ll", lin_body},
-    {"Ff", flexray_body},
+    {"Ee", eth_body, eth_body},
+    {"0123456789", can_body<NumberBase::hex>, can_body<NumberBase::dec>},
+    {"Cc", canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>},
+    {"Ll", lin_body<NumberBase::hex>, lin_body<NumberBase::dec>},
+    {"Ff", flexray_body, flexray_body},
 };
+
+FrameBody body_of(FrameBody hex_body, FrameBody dec_body, NumberBase base) {
+    return base == NumberBase::hex ? hex_body : dec_body;
+}
 
 }  // namespace
 
@@ -326,7 +354,7 @@ Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        auto frame = kind.body(start.value, start.rest, base);
+        auto frame = body_of(kind.hex_body, kind.dec_body, base)(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();
@@ -334,10 +362,16 @@ Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
 
 Parsed<TimeNumber> line_time(std::string_view line) { return line_start(line); }
 
-Parsed<Frame> eth_line(std::string_view line, NumberBase base) { return with_start(line, base, eth_body); }
-Parsed<Frame> can_line(std::string_view line, NumberBase base) { return with_start(line, base, can_body); }
-Parsed<Frame> canfd_line(std::string_view line, NumberBase base) { return with_start(line, base, canfd_body); }
-Parsed<Frame> lin_line(std::string_view line, NumberBase base) { return with_start(line, base, lin_body); }
-Parsed<Frame> flexray_line(std::string_view line, NumberBase base) { return with_start(line, base, flexray_body); }
+Parsed<Frame> eth_line(std::string_view line, NumberBase) { return with_start(line, eth_body); }
+Parsed<Frame> can_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(can_body<NumberBase::hex>, can_body<NumberBase::dec>, base));
+}
+Parsed<Frame> canfd_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>, base));
+}
+Parsed<Frame> lin_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(lin_body<NumberBase::hex>, lin_body<NumberBase::dec>, base));
+}
+Parsed<Frame> flexray_line(std::string_view line, NumberBase) { return with_start(line, flexray_body); }
 
 }  // namespace scrivel::parser

@@ -17,6 +17,7 @@ namespace scrivel::parser {
 // Tries the kinds in the order below; the first that matches decides.
 Parsed<Frame> frame_line(std::string_view line, NumberBase base = NumberBase::hex);
 
+// Ethernet and FlexRay lines read the same in either base.
 Parsed<Frame> eth_line(std::string_view line, NumberBase base = NumberBase::hex);
 Parsed<Frame> can_line(std::string_view line, NumberBase base = NumberBase::hex);
 Parsed<Frame> canfd_line(std::string_view line, NumberBase base = NumberBase::hex);

@@ -19,9 +19,9 @@ Parsed<Interface> interface_of(const Sequence& s, std::string_view bus_word, std
     if (!s.ok()) return s.finish(Interface{});
     const bool lin = text::starts_with_ignoring_case(bus_word, "lin");
     const std::string key_text = lin ? "l" + std::string(channel) : std::string(channel);
-    auto id = bus_key(key_text);
-    if (!id || name.size() > max_name_size) return no_match<Interface>();
-    return s.finish(Interface{std::string(name), std::move(*id), lin ? LinkTypes::Lin : LinkTypes::CanSocketCan});
+    Interface interface{std::string(name), {}, lin ? LinkTypes::Lin : LinkTypes::CanSocketCan};
+    if (!assign_bus_key(interface.id, key_text) || name.size() > max_name_size) return no_match<Interface>();
+    return s.finish(std::move(interface));
 }
 
 unsigned month_number(std::string_view word) {

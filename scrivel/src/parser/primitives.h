@@ -51,8 +51,9 @@ Parsed<std::string_view> non_empty_run(std::string_view text, Accept accept) {
 
 // A run of digits of the base read as a Number; a failure when the value
 // does not fit. The whole run is read either way, leading zeros included.
+// Always inlined, as most fields of every frame line are such numbers.
 template <class Number, unsigned Base>
-Parsed<Number> number(std::string_view text) {
+[[gnu::always_inline]] inline Parsed<Number> number(std::string_view text) {
     constexpr std::uint64_t largest = std::numeric_limits<Number>::max();
     std::uint64_t value = 0;
     std::size_t n = 0;
@@ -130,48 +131,49 @@ inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
 }
 
 // Numbers in the base that the trace's last base line named.
-inline auto u8_in(NumberBase base) {
-    return [base](std::string_view text) { return base == NumberBase::hex ? hex_u8(text) : dec_u8(text); };
+template <NumberBase Base>
+inline Parsed<std::uint8_t> based_u8(std::string_view text) {
+    return detail::number<std::uint8_t, Base == NumberBase::hex ? 16 : 10>(text);
 }
-inline auto u32_in(NumberBase base) {
-    return [base](std::string_view text) { return base == NumberBase::hex ? hex_u32(text) : dec_u32(text); };
+template <NumberBase Base>
+inline Parsed<std::uint32_t> based_u32(std::string_view text) {
+    return detail::number<std::uint32_t, Base == NumberBase::hex ? 16 : 10>(text);
 }
 
 // One payload byte: blanks+ and a number of 8 bits in the trace's base.
-inline Parsed<std::uint8_t> data_byte(std::string_view text, NumberBase base = NumberBase::hex) {
+template <NumberBase Base = NumberBase::hex>
+inline Parsed<std::uint8_t> data_byte(std::string_view text) {
     const auto gap = blanks1(text);
     if (!gap) return no_match<std::uint8_t>();
-    return u8_in(base)(gap.rest);
+    return based_u8<Base>(gap.rest);
 }
 
-// A payload: count data bytes in a row, appended to out. A count beyond what
-// the text can hold (each byte takes a blank and a digit at least) cannot
-// match, so storage follows the text, never the count alone.
-inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out, NumberBase base = NumberBase::hex) {
-    return [count, &out, base](std::string_view text) -> Parsed<Unit> {
+// A payload: count data bytes in a row, written to out, which has room for
+// them. A count beyond what the text can hold (each byte takes a blank and a
+// digit at least) cannot match.
+template <NumberBase Base = NumberBase::hex>
+inline auto payload(std::uint32_t count, std::uint8_t* out) {
+    return [count, out](std::string_view text) -> Parsed<Unit> {
         if (count > text.size() / 2) return no_match<Unit>();
-        const std::size_t start = out.size();
-        out.resize(start + count);
-        std::uint8_t* const bytes = out.data() + start;
+        std::uint8_t* const bytes = out;
         const char* p = text.data();
         const char* const end = p + text.size();
         for (std::uint32_t i = 0; i < count; ++i) {
             // Nearly always one blank and two hexadecimal digits, the bulk
             // of a trace: that form is read directly.
-            if (base == NumberBase::hex && end - p >= 3 && p[0] == ' ') {
-                const int high = hex::digit_value(p[1]);
-                const int low = hex::digit_value(p[2]);
-                if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
-                    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
-                    p += 3;
-                    continue;
+            if constexpr (Base == NumberBase::hex) {
+                if (end - p >= 3 && p[0] == ' ') {
+                    const int high = hex::digit_value(p[1]);
+                    const int low = hex::digit_value(p[2]);
+                    if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
+                        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+                        p += 3;
+                        continue;
+                    }
                 }
             }
-            const auto item = data_byte(std::string_view(p, static_cast<std::size_t>(end - p)), base);
-            if (!item) {
-                out.resize(start);
-                return {item.outcome, {}, Unit{}};
-            }
+            const auto item = data_byte<Base>(std::string_view(p, static_cast<std::size_t>(end - p)));
+            if (!item) return {item.outcome, {}, Unit{}};
             bytes[i] = item.value;
             p = end - item.rest.size();
         }
