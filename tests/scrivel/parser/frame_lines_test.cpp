@@ -238,6 +238,17 @@ TEST(CanFdLine, WithoutExactlyEightColumnsEveryLineIsAnFdDataFrame) {
          "00000123 04040000 01020304"},  // wider than 32 bits
         {"0.1 CANFD 1 Rx 123 0 0 4 4 01 02 03 04 0 0 0x10 0 0 0 0 0", Can, "1", true,
          "00000123 04040000 01020304"},
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 1a 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04050000 01020304"},  // a length in bits is decimal
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 4294967296 0 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04050000 01020304"},
+    });
+    // The largest values that the columns hold still make them the eight.
+    expect_frames({
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 4294967295 0 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04040000 01020304"},
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 0 1000 0 0 0 0 000FFFFFFFF", Can, "1", true,
+         "00000123 04040000 01020304"},
     });
 }
 
