@@ -178,6 +178,10 @@ TEST(Convert, RelativeTimestampsCountFromTheLineBeforeThatCarriesATime) {
          {1500000, 2250000, 2500000, 2750000}},
         {"a negative delta goes back", "base hex  timestamps relative\n 2 1 1 Rx 0\n -0.5 1 1 Rx 0\n",
          {2000000, 1500000}},
+        {"a line of another code page counts by its time",
+         "base hex  timestamps relative\n 1 1 1 Rx 0\n 0.5 1 1 Rx 0 // Kommentar f\xFCr den Motor\n"
+         " 0.5 1 1 Rx 0\n",
+         {1000000, 2000000}},
         {"a delta that is no number keeps the time",
          "base hex  timestamps relative\n 2 1 1 Rx 0\n nan 1 1 Rx 0\n 1 1 1 Rx 0\n", {2000000, 2000000, 3000000}},
         {"after absolute times, from the last of them",

@@ -95,9 +95,14 @@ void parse_file(LineReader& reader, ByteWriter& writer) {
     while (!writer.failed()) {
         const LineReader::Status status = reader.next(line);
         if (status == LineReader::Status::end || status == LineReader::Status::error) return;
-        // A line of another code page, say a comment, is no line of any kind,
-        // and neither is one too long for any kind.
-        if (status == LineReader::Status::too_long || !text::is_valid_utf8(line)) continue;
+        // A line too long for any kind is no line of any kind, and neither is
+        // one of another code page, say a comment; the time at its start
+        // still counts for the relative times after it.
+        if (status == LineReader::Status::too_long) continue;
+        if (!text::is_valid_utf8(line)) {
+            if (const auto time = parser::line_time(line)) clock.line_time(time.value);
+            continue;
+        }
 
         if (auto frame = parser::frame_line(line, base)) {
             Frame& f = frame.value;
