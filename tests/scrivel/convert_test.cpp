@@ -130,7 +130,10 @@ TEST(Convert, TimestampsFollowTheLastDateLine) {
     };
     const Case cases[] = {
         {"before any date line", " 1.5 1 1 Rx 0\n", {1500000}},
-        {"after a date line", "date Mon Sep 30 10:24:41.417 am 2019\n 1.5 1 1 Rx 0\n", {1569839082500000}},
+        {"after a date line, its fraction of the second included",
+         "date Mon Sep 30 10:24:41.417 am 2019\n 1.5 1 1 Rx 0\n", {1569839082917000}},
+        {"a German date line with milliseconds", "date Sam Sep 30 15:06:13.191 2017\n 0.000249 1 1 Rx 0\n",
+         {1506783973191249}},
         {"each date line replaces the time base",
          " 1 1 1 Rx 0\ndate Thu Jan 1 00:00:10 1970\n 1 1 1 Rx 0\ndate Thu Jan 1 00:01:00 1970\n 1 1 1 Rx 0\n",
          {1000000, 11000000, 61000000}},
@@ -147,6 +150,81 @@ TEST(Convert, TimestampsFollowTheLastDateLine) {
         for (const auto& p : capture.packets) timestamps.push_back(p.timestamp_us);
         EXPECT_EQ(timestamps, c.timestamps);
     }
+}
+
+std::vector<std::uint64_t> timestamps(const Capture& capture) {
+    std::vector<std::uint64_t> times;
+    for (const auto& p : capture.packets) times.push_back(p.timestamp_us);
+    return times;
+}
+
+TEST(Convert, RelativeTimestampsCountFromTheLineBeforeThatCarriesATime) {
+    struct Case {
+        const char* name;
+        const char* asc;
+        std::vector<std::uint64_t> timestamps;
+    };
+    const Case cases[] = {
+        {"deltas add up",
+         "base hex  timestamps relative\n 1.5 1 1 Rx 0\n 0.25 1 1 Rx 0\n 0.000001 1 1 Rx 0\n 0 1 1 Rx 0\n",
+         {1500000, 1750000, 1750001, 1750001}},
+        {"from the start of the last date line",
+         "date Tue Nov 14 10:13:20.250 PM 2023\nbase hex  timestamps relative\n 0.1 1 1 Rx 0\n 0.2 1 1 Rx 0\n",
+         {1700000000350000, 1700000000550000}},
+        {"lines of other kinds that carry a time count, others do not",
+         "base hex  timestamps relative\ninternal events logged\n 0.5 Start of measurement\n 1.0 1 1 Rx 0\n"
+         " 0.5 1 Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%\n// a comment\nBegin Triggerblock\n"
+         " 0.25 L1 12 Rx 0 checksum = 0\n 0.25 1 ErrorFrame\n 0.25 1 1 Rx r\n",
+         {1500000, 2250000, 2500000, 2750000}},
+        {"a negative delta goes back", "base hex  timestamps relative\n 2 1 1 Rx 0\n -0.5 1 1 Rx 0\n",
+         {2000000, 1500000}},
+        {"a line of another code page counts by its time",
+         "base hex  timestamps relative\n 1 1 1 Rx 0\n 0.5 1 1 Rx 0 // Kommentar f\xFCr den Motor\n"
+         " 0.5 1 1 Rx 0\n",
+         {1000000, 2000000}},
+        {"a delta that is no number keeps the time",
+         "base hex  timestamps relative\n 2 1 1 Rx 0\n nan 1 1 Rx 0\n 1 1 1 Rx 0\n", {2000000, 2000000, 3000000}},
+        {"after absolute times, from the last of them",
+         " 2 1 1 Rx 0\nbase hex  timestamps relative\n 0.5 1 1 Rx 0\nbase hex  timestamps absolute\n 5 1 1 Rx 0\n",
+         {2000000, 2500000, 5000000}},
+        {"a base line without a time mode keeps it",
+         "base hex  timestamps relative\n 1 1 1 Rx 0\nbase dec\n 1 1 1 Rx 0\n", {1000000, 2000000}},
+        {"absolute is the default", " 1 1 1 Rx 0\n 1 1 1 Rx 0\n", {1000000, 1000000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(timestamps(convert(c.asc)), c.timestamps);
+    }
+}
+
+TEST(Convert, NumberBaseFollowsTheLastBaseLine) {
+    const Capture capture = convert(
+        " 1 1 123 Rx d 2 01 FF\n"
+        "base dec  timestamps absolute\n"
+        " 2 1 291 Rx d 2 1 255\n"
+        " 3 1 123 Rx d 2 01 FF\n"  // hexadecimal digits: no frame in a decimal trace
+        "base hex  timestamps absolute\n"
+        " 4 1 123 Rx d 2 01 FF\n");
+    ASSERT_EQ(capture.packets.size(), 3u);
+    for (const auto& packet : capture.packets) EXPECT_EQ(toHex(packet.data), "000001230200000001ff");
+    EXPECT_EQ(timestamps(capture), (std::vector<std::uint64_t>{1000000, 2000000, 4000000}));
+}
+
+TEST(Convert, RemoteAndErrorFramesOnTheChannelsInterface) {
+    const Capture capture = convert(
+        "CAN Kanal 1: Engine\n"
+        " 1 1 123 Tx r 2\n"
+        " 2 1 ErrorFrame\n"
+        " 3 CANFD 1 Rx ErrorFrame\n"
+        " 4 2 ErrorFrame\n");
+    EXPECT_EQ(interface_names(capture), (std::vector<std::string>{"Engine/227", "2/227"}));
+    EXPECT_EQ(interface_ids(capture), (std::vector<std::uint32_t>{0, 0, 0, 1}));
+    std::vector<std::uint32_t> flags;
+    for (const auto& p : capture.packets) flags.push_back(p.flags);
+    // An error frame line without a direction says so: no direction given.
+    EXPECT_EQ(flags, (std::vector<std::uint32_t>{10, 0, 1, 0}));
+    EXPECT_EQ(toHex(capture.packets[0].data), "40000123020000000000");
+    EXPECT_EQ(toHex(capture.packets[1].data), "20000000080000000000000000000000");
 }
 
 const std::string mixed_trace =
@@ -194,8 +272,10 @@ TEST(Convert, UnrecognisedLinesAreIgnored) {
         "   ",
         "// a comment",
         "Start of measurement",
-        " 0.1 1 123 Rx r 3",
-        " 0.1 1 ErrorFrame",
+        " 0.1 1 123 Rx r 10",
+        " 0.1 1 ErrorFrames",
+        " 0.1 1 123 Rx d 10 01 02 03 04 05 06 07 08",
+        "base oct",
         " 0.1 1 123X Rx d 0",
         " 0.1 1 123 Rx d 3 01 02",
         " 0.1 1 20000000x Rx d 0",
@@ -298,7 +378,10 @@ TEST(Convert, PathsThatAreNotUtf8OrNotWritableCreateNothing) {
     EXPECT_FALSE(test_support::fileExists(latin1_output));
     library().from_asc(input.c_str(), dir.file("no/such/dir/out.pcapng").c_str());
     library().from_asc(input.c_str(), dir.path().c_str());  // a directory as output
-    if (test_support::fileExists("/dev/full")) library().from_asc(input.c_str(), "/dev/full");  // writes fail
+    if (test_support::fileExists("/dev/full")) {
+        library().from_asc(input.c_str(), "/dev/full");  // writes fail, and a device stays
+        EXPECT_TRUE(test_support::fileExists("/dev/full"));
+    }
 }
 
 TEST(Convert, NonAsciiPathsAreUtf8) {

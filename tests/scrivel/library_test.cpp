@@ -70,6 +70,44 @@ TEST_F(LinuxHost, NullPathsAndSameFileLeaveFilesAlone) {
     EXPECT_EQ(text_of(input), " 1 1 1 Rx 0\n");
 }
 
+// A trace whose capture is some 280 KB, far beyond the file size limit below.
+std::string large_trace() {
+    std::string asc = "date Mon Sep 30 10:24:41 2019\n";
+    for (int i = 0; i < 5000; ++i) asc += " " + std::to_string(i) + ".000000 1 123 Rx d 8 01 02 03 04 05 06 07 08\n";
+    return asc;
+}
+
+TEST_F(LinuxHost, FailedWriteLeavesNoPartialCapture) {
+    // Writes beyond a few KiB fail, as on a full disk.
+    const auto convert_with_little_room = [](const std::string& input, const std::string& output) {
+        const auto result = scrivel_test::run_with_file_size_limit(
+            {scrivel_test::host_path(), scrivel_test::library_path(), input, output});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    };
+    const std::string large = dir_.file("large.asc");
+    const std::string small = dir_.file("small.asc");
+    const std::string small_trace = "CAN Kanal 1: Engine\n 1.5 1 123 Rx d 2 01 02\n";
+    test_support::writeFile(large, large_trace());
+    test_support::writeFile(small, small_trace);
+
+    convert_with_little_room(large, dir_.file("new.pcapng"));
+    EXPECT_FALSE(test_support::fileExists(dir_.file("new.pcapng")));
+
+    test_support::writeFile(dir_.file("old.pcapng"), "an earlier capture");
+    convert_with_little_room(large, dir_.file("old.pcapng"));
+    EXPECT_FALSE(test_support::fileExists(dir_.file("old.pcapng")));
+
+    // Through a symbolic link the file written is the one deleted.
+    test_support::writeFile(dir_.file("target.pcapng"), "");
+    ASSERT_EQ(symlink(dir_.file("target.pcapng").c_str(), dir_.file("link.pcapng").c_str()), 0);
+    convert_with_little_room(large, dir_.file("link.pcapng"));
+    EXPECT_FALSE(test_support::fileExists(dir_.file("target.pcapng")));
+
+    // A capture that fits is written in full.
+    convert_with_little_room(small, dir_.file("small.pcapng"));
+    EXPECT_EQ(test_support::readFile(dir_.file("small.pcapng")), scrivel_test::convert_text(small_trace));
+}
+
 // The host's peak resident memory in KiB for one conversion.
 long peak_rss_kib(const std::string& input, const std::string& output) {
     const auto result = test_support::runCommand(

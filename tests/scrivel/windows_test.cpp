@@ -94,6 +94,27 @@ TEST_F(UnderWine, SameBytesAsLinux) {
         " 0.8 ETH 3 Rx 4:0A0B0C0D\r\n"
         " -1 1 1 Rx 0\r\n"
         " 1e30 1 1 Rx 0";
+    // The forms of measurement tools: milliseconds in the date line, remote
+    // and error frames, DLCs above 8, CAN FD flags words, decimal numbers and
+    // relative times.
+    const std::string tools =
+        "date Sam Sep 30 15:06:13.191 2017\r\n"
+        "base hex  timestamps absolute\r\n"
+        "   0.000000 Start of measurement\r\n"
+        "   1.000000 1  123             Rx   d D 55 AA 01 02 03 04 05 06\r\n"
+        "   2.510001 2  100             Tx   r\r\n"
+        "   2.584921 4  300             Rx   r 8  Length = 1704000 BitCount = 145 ID = 768\r\n"
+        "   2.600000 1  ErrorFrame\r\n"
+        "   2.700000 CANFD   2 Rx ErrorFrame\r\n"
+        "  30.300981 CANFD   3 Tx 50005x 0 0 5 0 140000 73 200050 7a60 46500250 460a0250 20011736 20010205\r\n"
+        "  30.400000 CANFD   3 Rx 1A3 1 0 8 8 01 02 03 04 05 06 07 08 0 0 3000 0 0 0 0 0\r\n"
+        "base dec  timestamps relative\r\n"
+        "   1.000000 1  291             Rx   d 2 1 255\r\n"
+        "   0.250000 1  449713415x      Tx   r 13\r\n";
+    const std::string tools_input = dir_.file("Werkzeug.asc");
+    test_support::writeFile(tools_input, tools);
+    EXPECT_EQ(scrivel_test::read_pcapng(convert_on_both(tools_input)).packets.size(), 9u);
+
     const std::string small_input = dir_.file("klein.asc");
     const std::string mixed_input = dir_.file("Spur M\xC3\xA4rz \xD0\xB4\xD0\xB0.asc");
     test_support::writeFile(small_input, small);
@@ -111,7 +132,33 @@ TEST_F(UnderWine, SameBytesAsLinux) {
 TEST_F(UnderWine, SameBytesAsLinuxForTheIndependentTrace) {
     const std::string fixtures = test_support::fixturesDir();
     if (fixtures.empty()) GTEST_SKIP() << "no fixtures directory beside the repository";
-    EXPECT_EQ(scrivel_test::read_pcapng(convert_on_both(fixtures + "/can-fd-mixed.asc")).packets.size(), 1899u);
+    // Every frame of the trace: data, remote and error frames.
+    EXPECT_EQ(scrivel_test::read_pcapng(convert_on_both(fixtures + "/can-fd-mixed.asc")).packets.size(), 2000u);
+}
+
+TEST_F(UnderWine, FailedWriteLeavesNoPartialCapture) {
+    // Writes beyond a few KiB fail, as on a full disk.
+    const auto convert_with_little_room = [](const std::string& input, const std::string& output) {
+        const auto result = scrivel_test::run_with_file_size_limit(
+            {"wine", SCRIVEL_WINDOWS_HOST, windows_path(SCRIVEL_DLL), windows_path(input), windows_path(output)},
+            {"WINEPREFIX=" SCRIVEL_WINEPREFIX, "WINEDEBUG=-all"});
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+    };
+    std::string large_trace = "date Mon Sep 30 10:24:41 2019\n";
+    for (int i = 0; i < 5000; ++i) large_trace += " " + std::to_string(i) + " 1 123 Rx d 8 01 02 03 04 05 06 07 08\n";
+    const std::string small_trace = "CAN Kanal 1: Engine\n 1.5 1 123 Rx d 2 01 02\n";
+    const std::string large = dir_.file("gro\xC3\x9F.asc");
+    const std::string small = dir_.file("klein.asc");
+    test_support::writeFile(large, large_trace);
+    test_support::writeFile(small, small_trace);
+
+    const std::string output = dir_.file("Ausgabe \xC3\xBC.pcapng");
+    test_support::writeFile(output, "an earlier capture");
+    convert_with_little_room(large, output);
+    EXPECT_FALSE(test_support::fileExists(output));
+
+    convert_with_little_room(small, output);
+    EXPECT_EQ(test_support::readFile(output), scrivel_test::convert_text(small_trace));
 }
 
 TEST_F(UnderWine, FilesAreLeftAloneWhereNothingMayBeWritten) {

@@ -1,6 +1,7 @@
 #include "convert.h"
 
 #include "pcapng_writer.h"
+#include "trace_clock.h"
 
 #include "../parser/frame_lines.h"
 #include "../parser/meta_lines.h"
@@ -25,9 +26,14 @@ using parser::LinkTypes;
 // A bus channel: its link type and lower-case bus key.
 using BusKey = std::pair<LinkTypes, std::string>;
 
+// FNV-1a over the link type and the key: bus keys are a few characters, for
+// which this is cheaper than the library's string hash, and every frame
+// looks one up.
 struct BusKeyHash {
     std::size_t operator()(const BusKey& key) const {
-        return std::hash<std::string>()(key.second) * 31 + static_cast<std::size_t>(key.first);
+        std::uint64_t hash = 0xcbf29ce484222325ull ^ static_cast<std::uint8_t>(key.first);
+        for (const char c : key.second) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+        return static_cast<std::size_t>(hash);
     }
 };
 
@@ -82,20 +88,27 @@ private:
 void parse_file(LineReader& reader, ByteWriter& writer) {
     write_section_header(writer);
     InterfaceTable bus_interfaces(writer);
-    std::int64_t start_time = 0;  // seconds since the epoch, from the last date line
+    TraceClock clock;
+    parser::NumberBase base = parser::NumberBase::hex;  // from the last base line
 
     std::string_view line;
     while (!writer.failed()) {
         const LineReader::Status status = reader.next(line);
         if (status == LineReader::Status::end || status == LineReader::Status::error) return;
-        // A line of another code page, say a comment, is no line of any kind,
-        // and neither is one too long for any kind.
-        if (status == LineReader::Status::too_long || !text::is_valid_utf8(line)) continue;
+        // A line too long for any kind is no line of any kind, and neither is
+        // one of another code page, say a comment; the time at its start
+        // still counts for the relative times after it.
+        if (status == LineReader::Status::too_long) continue;
+        if (!text::is_valid_utf8(line)) {
+            if (const auto time = parser::line_time(line)) clock.line_time(time.value);
+            continue;
+        }
 
-        if (auto frame = parser::frame_line(line)) {
+        if (auto frame = parser::frame_line(line, base)) {
             Frame& f = frame.value;
+            const std::uint64_t timestamp = clock.line_time(f.timestamp);
             const auto number = bus_interfaces.number_for(f.link_type, std::move(f.bus));
-            if (number) write_packet(writer, *number, f.timestamp.epoch_microseconds(start_time), f);
+            if (number) write_packet(writer, *number, timestamp, f);
             continue;
         }
         auto interface = parser::bus_line(line);
@@ -104,7 +117,16 @@ void parse_file(LineReader& reader, ByteWriter& writer) {
             bus_interfaces.describe(std::move(interface.value));
             continue;
         }
-        if (const auto date = parser::date_line(line)) start_time = date.value;
+        if (const auto date = parser::date_line(line)) {
+            clock.set_start(date.value);
+        } else if (const auto format = parser::base_line(line)) {
+            base = format.value.base;
+            if (format.value.timestamps) clock.set_mode(*format.value.timestamps);
+        } else if (const auto time = parser::line_time(line)) {
+            // A line of no kind used here, such as a status or statistics
+            // line, that relative times after it still count from.
+            clock.line_time(time.value);
+        }
     }
 }
 
@@ -123,10 +145,15 @@ void convert_file(const std::string& input_path, const std::string& output_path)
     try {
         parse_file(reader, writer);
     } catch (...) {
-        // Out of memory: the conversion ends like at any other failure, and
-        // the blocks written so far, all complete, are kept.
+        // Out of memory: the conversion ends like at a read failure, and the
+        // blocks written so far, all complete, are kept.
     }
-    writer.flush();  // a failure here leaves a short file; the host cannot be told
+    // A write that failed, also in the last flush or at the close, leaves no
+    // partial capture: the missing output is the host's sign of the failure.
+    const auto identity = output.identity();
+    const bool flushed = writer.flush();
+    const bool closed = output.close();
+    if ((!flushed || !closed) && identity) remove_file(output_path, *identity);
 }
 
 }  // namespace scrivel::lib

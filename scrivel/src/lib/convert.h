@@ -17,7 +17,9 @@ void parse_file(LineReader& reader, ByteWriter& writer);
 // Opens both files and converts. Nothing is created or changed when a path is
 // not UTF-8, the input does not open or is a directory, the output does not
 // open, or both paths name the same file. The output is flushed and both files
-// closed on return.
+// closed on return; when a write, the flush or the close of the output
+// failed, the output is deleted (unless it is no regular file, such as a
+// device).
 void convert_file(const std::string& input_path, const std::string& output_path);
 
 }  // namespace scrivel::lib

@@ -1,6 +1,8 @@
 #include "files.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,10 +22,20 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-void File::close() {
-    if (fd_ >= 0) ::close(fd_);
+bool File::close() {
+    if (fd_ < 0) return true;
+    const int result = ::close(fd_);
     fd_ = -1;
+    return result == 0;
 }
+
+namespace {
+
+FileIdentity identity_of(const struct stat& st) {
+    return {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino), S_ISREG(st.st_mode)};
+}
+
+}  // namespace
 
 File File::open_for_reading(const std::string& utf8_path) {
     File file;
@@ -41,10 +53,10 @@ File File::open_for_writing(const std::string& utf8_path) {
 
 bool File::is_open() const { return fd_ >= 0; }
 
-bool File::is_same_file(const File& other) const {
-    struct stat a, b;
-    if (::fstat(fd_, &a) != 0 || ::fstat(other.fd_, &b) != 0) return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+std::optional<FileIdentity> File::identity() const {
+    struct stat st;
+    if (::fstat(fd_, &st) != 0) return std::nullopt;
+    return identity_of(st);
 }
 
 bool File::truncate() {
@@ -71,6 +83,16 @@ bool File::write(const void* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+void remove_file(const std::string& utf8_path, const FileIdentity& identity) {
+    if (!identity.regular) return;
+    char resolved[PATH_MAX];
+    if (::realpath(utf8_path.c_str(), resolved) == nullptr) return;
+    struct stat st;
+    if (::lstat(resolved, &st) != 0) return;
+    const FileIdentity found = identity_of(st);
+    if (found.regular && found.volume == identity.volume && found.index == identity.index) ::unlink(resolved);
 }
 
 }  // namespace scrivel::lib

@@ -27,6 +27,17 @@ HANDLE open(const std::string& utf8_path, DWORD access, DWORD disposition) {
     return CreateFileW(path.c_str(), access, share_all, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
+// None for a handle whose file the system cannot tell, such as a pipe.
+std::optional<FileIdentity> identity_of(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!GetFileInformationByHandle(handle, &info)) return std::nullopt;
+    FileIdentity identity;
+    identity.volume = info.dwVolumeSerialNumber;
+    identity.index = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
+    identity.regular = GetFileType(handle) == FILE_TYPE_DISK && !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    return identity;
+}
+
 }  // namespace
 
 File::~File() { close(); }
@@ -41,9 +52,11 @@ File& File::operator=(File&& other) noexcept {
     return *this;
 }
 
-void File::close() {
-    if (handle_) CloseHandle(handle_);
+bool File::close() {
+    if (!handle_) return true;
+    const bool closed = CloseHandle(handle_) != 0;
     handle_ = nullptr;
+    return closed;
 }
 
 File File::open_for_reading(const std::string& utf8_path) {
@@ -66,11 +79,8 @@ File File::open_for_writing(const std::string& utf8_path) {
 
 bool File::is_open() const { return handle_ != nullptr; }
 
-bool File::is_same_file(const File& other) const {
-    BY_HANDLE_FILE_INFORMATION a, b;
-    if (!GetFileInformationByHandle(handle_, &a) || !GetFileInformationByHandle(other.handle_, &b)) return false;
-    return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-           a.nFileIndexLow == b.nFileIndexLow;
+std::optional<FileIdentity> File::identity() const {
+    return identity_of(handle_);
 }
 
 bool File::truncate() {
@@ -99,6 +109,21 @@ bool File::write(const void* data, std::size_t size) {
         size -= n;
     }
     return true;
+}
+
+void remove_file(const std::string& utf8_path, const FileIdentity& identity) {
+    if (!identity.regular) return;
+    // Opened again for deletion (through any symbolic link, as when it was
+    // written), and deleted once the last handle closes.
+    HANDLE h = open(utf8_path, DELETE, OPEN_EXISTING);
+    if (h == INVALID_HANDLE_VALUE) return;
+    const auto found = identity_of(h);
+    if (found && found->regular && found->volume == identity.volume && found->index == identity.index) {
+        FILE_DISPOSITION_INFO disposition{};
+        disposition.DeleteFile = TRUE;
+        SetFileInformationByHandle(h, FileDispositionInfo, &disposition, sizeof disposition);
+    }
+    CloseHandle(h);
 }
 
 }  // namespace scrivel::lib

@@ -12,9 +12,11 @@ constexpr std::uint32_t enhanced_packet_type = 6;
 constexpr std::uint32_t snapshot_length = 0xFFFF0000;
 constexpr std::uint16_t option_if_name = 2;
 constexpr std::uint16_t option_epb_flags = 2;
-// Direction inbound; or outbound with the reception type field also set to 2.
+// Direction inbound; or outbound with the reception type field also set to
+// 2; or, for a line that names no direction, not given.
 constexpr std::uint32_t flags_inbound = 1;
 constexpr std::uint32_t flags_outbound = 10;
+constexpr std::uint32_t flags_no_direction = 0;
 
 constexpr std::uint32_t padded(std::uint32_t count) { return (count + 3) & ~std::uint32_t{3}; }
 
@@ -61,7 +63,7 @@ void write_packet(ByteWriter& writer, std::uint32_t interface_number, std::uint6
     write_padding(writer, size + 40);
     writer.u16(option_epb_flags);
     writer.u16(4);
-    writer.u32(frame.rx ? flags_inbound : flags_outbound);
+    writer.u32(!frame.rx ? flags_no_direction : *frame.rx ? flags_inbound : flags_outbound);
     writer.u32(total);
 }
 

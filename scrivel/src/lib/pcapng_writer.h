@@ -17,7 +17,8 @@ void write_section_header(ByteWriter& writer);
 // The name must fit the 16-bit option length.
 void write_bus(ByteWriter& writer, parser::Interface interface);
 
-// An enhanced packet block with the epb_flags option for the direction.
+// An enhanced packet block with the epb_flags option for the direction, also
+// when the frame has none (the option then says so).
 void write_packet(ByteWriter& writer, std::uint32_t interface_number, std::uint64_t timestamp_us,
                   const parser::Frame& frame);
 

@@ -29,6 +29,7 @@ unsigned days_in_month(int year, unsigned month) {
 // What the directives have read; a field stays empty until its directive is met.
 struct Fields {
     std::optional<unsigned> year, month, day, hour24, hour12, minute, second;
+    unsigned microsecond = 0;
     std::optional<bool> afternoon;
 };
 
@@ -48,7 +49,14 @@ bool read_directive(std::string_view& format, std::string_view& text, Fields& f)
     if (directive("%.3f")) {
         if (text.empty() || text.front() != '.') return false;
         text.remove_prefix(1);
-        return bool(number(text, 9));
+        const std::size_t before = text.size();
+        const auto fraction = number(text, 9);
+        if (!fraction) return false;
+        // The digits read, scaled to nine places and then cut to six.
+        unsigned nanoseconds = *fraction;
+        for (std::size_t places = before - text.size(); places < 9; ++places) nanoseconds *= 10;
+        f.microsecond = nanoseconds / 1000;
+        return true;
     }
     if (directive("%P")) {
         if (text::starts_with_ignoring_case(text, "am")) {
@@ -98,7 +106,7 @@ std::optional<CivilTime> parse(std::string_view text, std::string_view format) {
     const int year = static_cast<int>(*f.year);
     if (*f.month < 1 || *f.month > 12 || *f.day < 1 || *f.day > days_in_month(year, *f.month)) return std::nullopt;
     if (!hour || minute > 59 || second > 59) return std::nullopt;
-    return CivilTime{year, *f.month, *f.day, *hour, minute, second};
+    return CivilTime{year, *f.month, *f.day, *hour, minute, second, f.microsecond};
 }
 
 std::int64_t days_since_epoch(int year, unsigned month, unsigned day) {
@@ -115,6 +123,10 @@ std::int64_t days_since_epoch(int year, unsigned month, unsigned day) {
 std::int64_t seconds_since_epoch(const CivilTime& t) {
     return days_since_epoch(t.year, t.month, t.day) * 86400 + std::int64_t{t.hour} * 3600 +
            std::int64_t{t.minute} * 60 + std::int64_t{t.second};
+}
+
+std::int64_t microseconds_since_epoch(const CivilTime& t) {
+    return seconds_since_epoch(t) * 1000000 + std::int64_t{t.microsecond};
 }
 
 }  // namespace scrivel::date_time

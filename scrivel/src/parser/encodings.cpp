@@ -10,7 +10,15 @@ constexpr std::uint32_t max_can_id = 0x1FFFFFFF;
 // Identifiers from here on need the 29-bit form even without the marker.
 constexpr std::uint32_t first_implied_extended_id = 0x2000;
 constexpr std::uint32_t can_extended_flag = 0x80000000;
+constexpr std::uint32_t can_remote_flag = 0x40000000;
+constexpr std::uint32_t can_error_flag = 0x20000000;
+constexpr std::uint8_t can_error_length = 8;
 constexpr std::size_t max_canfd_data = 64;
+// The bits of a CAN FD line's flags word.
+constexpr std::uint32_t canfd_word_edl = 0x1000;
+constexpr std::uint32_t canfd_word_brs = 0x2000;
+constexpr std::uint32_t canfd_word_esi = 0x4000;
+constexpr std::uint32_t canfd_word_remote = 0x0010;
 constexpr std::uint8_t canfd_flag_brs = 0x01;
 constexpr std::uint8_t canfd_flag_esi = 0x02;
 constexpr std::uint8_t canfd_flag_fd_frame = 0x04;
@@ -41,26 +49,47 @@ std::optional<std::uint32_t> can_id_word(std::uint32_t id, bool extended_marker)
 
 }  // namespace
 
-std::optional<std::string> bus_key(std::string_view text) {
-    if (text.size() > max_name_size) return std::nullopt;
-    return text::to_lower(text);
+bool assign_bus_key(std::string& key, std::string_view text) {
+    if (text.size() > max_name_size) return false;
+    std::string lowered(text);
+    for (char& c : lowered) c = text::to_lower(c);
+    key = std::move(lowered);
+    return true;
 }
 
-bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc) {
+bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc,
+                bool remote) {
     const auto word = can_id_word(id, extended_marker);
-    if (!word) return false;
-    put_be32(&packet[0], *word);
+    if (!word || dlc > max_classic_dlc || packet.size() != can_header_size + dlc) return false;
+    put_be32(&packet[0], remote ? *word | can_remote_flag : *word);
     packet[4] = dlc;
     return true;
 }
 
-bool encode_canfd(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, bool brs, bool esi) {
+std::vector<std::uint8_t> can_error_frame() {
+    std::vector<std::uint8_t> packet(can_header_size + can_error_length);
+    put_be32(&packet[0], can_error_flag);
+    packet[4] = can_error_length;
+    return packet;
+}
+
+CanFdFlags canfd_flags(std::uint32_t flags_word, std::size_t data_length) {
+    CanFdFlags flags;
+    flags.fd_frame = (flags_word & canfd_word_edl) != 0 || data_length > max_classic_data;
+    flags.brs = (flags_word & canfd_word_brs) != 0;
+    flags.esi = (flags_word & canfd_word_esi) != 0;
+    flags.remote = (flags_word & canfd_word_remote) != 0;
+    return flags;
+}
+
+bool encode_canfd(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, const CanFdFlags& flags) {
     const auto word = can_id_word(id, extended_marker);
     const std::size_t length = packet.size() - can_header_size;
     if (!word || length > max_canfd_data) return false;
-    put_be32(&packet[0], *word);
+    put_be32(&packet[0], flags.remote ? *word | can_remote_flag : *word);
     packet[4] = static_cast<std::uint8_t>(length);
-    packet[5] = static_cast<std::uint8_t>(canfd_flag_fd_frame | (brs ? canfd_flag_brs : 0) | (esi ? canfd_flag_esi : 0));
+    packet[5] = static_cast<std::uint8_t>((flags.fd_frame ? canfd_flag_fd_frame : 0) | (flags.brs ? canfd_flag_brs : 0) |
+                                          (flags.esi ? canfd_flag_esi : 0));
     return true;
 }
 

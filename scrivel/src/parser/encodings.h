@@ -20,19 +20,46 @@ constexpr std::size_t flexray_header_size = 7;
 // The longest interface name an interface description block can carry.
 constexpr std::size_t max_name_size = 0xFFFF;
 
-// The bus key: the text as written with ASCII letters lowered; none when it is
-// too long to name an interface.
-std::optional<std::string> bus_key(std::string_view text);
+// The bus key: the text as written with ASCII letters lowered, put into key;
+// false when it is too long to name an interface.
+bool assign_bus_key(std::string& key, std::string_view text);
 
 // The encoders below fill the header in front of the data bytes that the
 // caller has already put behind a zeroed header of the stated size. False
 // when a value does not fit its field; the packet is then left as it was.
 
-// SocketCAN classic frame: identifier word, DLC, three zero bytes.
-bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc);
+// The most data bytes a classic frame carries; its DLC goes up to 15, and
+// DLCs above 8 still mean 8 bytes.
+constexpr std::uint8_t max_classic_data = 8;
+constexpr std::uint8_t max_classic_dlc = 15;
+
+// SocketCAN classic frame: identifier word (with the remote flag of a remote
+// frame), DLC, three zero bytes. The packet holds the header and DLC bytes
+// behind it: the data bytes of the line (none for a remote frame), and zero
+// bytes after them, so that a DLC of 9 to 15 or a remote frame gives as many
+// bytes as the DLC says.
+bool encode_can(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, std::uint8_t dlc,
+                bool remote);
+
+// SocketCAN error frame: the error flag as identifier word, length 8, and
+// eight zero bytes.
+std::vector<std::uint8_t> can_error_frame();
+
+// What the flags byte and the identifier word of a CAN FD line's packet say.
+struct CanFdFlags {
+    bool fd_frame = true;
+    bool brs = false;
+    bool esi = false;
+    bool remote = false;
+};
+
+// The flags of a CAN FD line that states them in its flags word: EDL 0x1000
+// (an FD frame), BRS 0x2000, ESI 0x4000, remote 0x0010. A frame of more than
+// 8 data bytes is an FD frame whatever the word says.
+CanFdFlags canfd_flags(std::uint32_t flags_word, std::size_t data_length);
 
 // SocketCAN FD frame: identifier word, data length, flags, two zero bytes.
-bool encode_canfd(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, bool brs, bool esi);
+bool encode_canfd(std::vector<std::uint8_t>& packet, std::uint32_t id, bool extended_marker, const CanFdFlags& flags);
 
 // LIN: revision, three zero bytes, DLC and message type, identifier, checksum, error flags.
 bool encode_lin(std::vector<std::uint8_t>& packet, std::uint32_t id, std::uint8_t dlc, std::uint8_t checksum);

@@ -5,6 +5,7 @@
 #include "primitives.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -53,23 +54,27 @@ Parsed<Unit> read_hex_field(std::string_view text) {
     return s.finish(Unit{});
 }
 
-// A zeroed header with room behind it for a payload of count bytes, as far as
-// the text can hold them (a blank and a digit each at least).
+// A zeroed packet: a header and count data bytes behind it. Empty when the
+// text cannot hold that many bytes (a blank and a digit each at least), so
+// that storage follows the text, never the count alone.
 std::vector<std::uint8_t> new_packet(std::size_t header_size, std::uint32_t count, std::string_view text) {
-    std::vector<std::uint8_t> packet;
-    packet.reserve(header_size + std::min<std::size_t>(count, text.size() / 2));
-    packet.resize(header_size);
-    return packet;
+    if (count > text.size() / 2) return {};
+    return std::vector<std::uint8_t>(header_size + count);
 }
 
-// The frame of a line read in full up to rest.
-Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text, bool rx,
-                           std::vector<std::uint8_t> packet, LinkTypes link_type) {
-    auto key = bus_key(key_text);
-    if (!key) return no_match<Frame>();
-    return matched(rest, Frame{time, std::move(*key), rx, std::move(packet), link_type});
+// The frame of a line read in full up to rest, built in place.
+Parsed<Frame> finish_frame(std::string_view rest, const TimeNumber& time, std::string_view key_text,
+                           std::optional<bool> rx, std::vector<std::uint8_t> packet, LinkTypes link_type) {
+    Parsed<Frame> frame{Outcome::matched, rest, Frame{}};
+    if (!assign_bus_key(frame.value.bus, key_text)) return no_match<Frame>();
+    frame.value.timestamp = time;
+    frame.value.rx = rx;
+    frame.value.data = std::move(packet);
+    frame.value.link_type = link_type;
+    return frame;
 }
 
+// The payload is hexadecimal text whatever the trace's base.
 Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     Sequence s(text);
     s.take(keyword("ETH"));
@@ -94,26 +99,104 @@ Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(rest.substr(text_length), time, channel, rx, std::move(packet), LinkTypes::Ethernet);
 }
 
+// Whether the text begins with the word "ErrorFrame", where other lines have
+// their identifier: an error frame, whatever follows the word.
+bool is_error_frame(std::string_view text) {
+    // Most lines have an identifier here: they are told apart at once.
+    return !text.empty() && text::to_lower(text.front()) == 'e' && word("ErrorFrame")(text);
+}
+
+// The frame of a text that is_error_frame accepts.
+Parsed<Frame> error_frame(std::string_view text, const TimeNumber& time, std::string_view channel,
+                          std::optional<bool> rx) {
+    return finish_frame(word("ErrorFrame")(text).rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
+}
+
+// blanks+ and a number of the trace's base standing alone: the DLC that may
+// follow the "r" of a remote frame. Other text there is no DLC.
+template <NumberBase Base>
+Parsed<std::uint8_t> remote_dlc(std::string_view text) {
+    Sequence s(text);
+    s.take(blanks1);
+    const std::uint8_t dlc = s.take(based_u8<Base>);
+    if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+    return s.finish(dlc);
+}
+
+template <NumberBase Base>
 Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
     Sequence s(text);
     const std::string_view channel = s.take(digits);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    if (!s.ok()) return s.finish(Frame{});
+    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, std::nullopt);
+
+    const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     const bool rx = s.take(direction);
     s.take(blanks1);
-    s.maybe(data_marker);
-    const std::uint8_t dlc = s.take(dec_u8);
+    // A remote frame carries a DLC, if any, but no data.
+    const bool remote = s.maybe(word("r")).has_value();
+    std::uint8_t dlc = 0;
+    if (remote) {
+        dlc = s.maybe(remote_dlc<Base>).value_or(0);
+    } else {
+        s.maybe(data_marker);
+        dlc = s.take(based_u8<Base>);
+    }
+    if (dlc > max_classic_dlc) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
-    std::vector<std::uint8_t> packet = new_packet(can_header_size, dlc, s.rest());
-    s.take(payload(dlc, packet));
+    // Room for as many bytes as the DLC says: those not on the line stay zero.
+    const std::uint8_t count = remote ? 0 : std::min(dlc, max_classic_data);
+    std::vector<std::uint8_t> packet(can_header_size + dlc);
+    s.take(payload<Base>(count, packet.data() + can_header_size));
     if (!s.ok()) return s.finish(Frame{});
-    if (!encode_can(packet, id, extended, dlc)) return no_match<Frame>();
+    if (!encode_can(packet, id, extended, dlc, remote)) return no_match<Frame>();
     return finish_frame(s.rest(), time, channel, rx, std::move(packet), LinkTypes::CanSocketCan);
 }
 
+// One column behind the data of a CAN FD line: blanks+ and a number of the
+// base standing alone that fits 32 bits. Scanned directly, as every CAN FD
+// line of a measurement tool has eight of them.
+template <unsigned Base>
+[[gnu::always_inline]] inline bool column(const char*& p, const char* end, std::uint32_t& value) {
+    if (p == end || !text::is_blank(*p)) return false;
+    do ++p; while (p != end && text::is_blank(*p));
+    const char* const first = p;
+    std::uint64_t v = 0;
+    for (; p != end; ++p) {
+        const auto digit = static_cast<unsigned>(hex::digit_value(*p));  // far above 15 for no digit
+        if (digit >= Base) break;
+        v = v * Base + digit;
+        if (v > 0xFFFFFFFF) return false;
+    }
+    if (p == first || (p != end && !text::is_blank(*p))) return false;
+    value = static_cast<std::uint32_t>(v);
+    return true;
+}
+
+// The flags word among the eight columns that measurement tools write behind
+// the data of a CAN FD line: message duration and message length in bits in
+// decimal, then in hexadecimal the flags, the CRC and four bit-timing words.
+// None unless exactly these eight follow, as on a line edited by hand.
+std::optional<std::uint32_t> canfd_flags_word(std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    std::uint32_t duration = 0, bits = 0, flags = 0, crc = 0, timing = 0;
+    if (!column<10>(p, end, duration) || !column<10>(p, end, bits) || !column<16>(p, end, flags) ||
+        !column<16>(p, end, crc))
+        return std::nullopt;
+    for (int i = 0; i < 4; ++i) {
+        if (!column<16>(p, end, timing)) return std::nullopt;
+    }
+    while (p != end && text::is_blank(*p)) ++p;
+    if (p != end) return std::nullopt;
+    return flags;
+}
+
+template <NumberBase Base>
 Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_data = 64;
     Sequence s(text);
@@ -123,7 +206,10 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     s.take(blanks1);
     const bool rx = s.take(direction);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    if (!s.ok()) return s.finish(Frame{});
+    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, rx);
+
+    const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
     s.take(blanks1);
     s.maybe(message_name);
@@ -131,15 +217,20 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     s.take(blanks1);
     const std::uint8_t esi = s.take(dec_u8);
     s.take(blanks1);
-    s.take(read_hex_field);  // the DLC code; the length below says the same
+    // The DLC code, in either base: the length below says the same.
+    s.take(read_hex_field);
     const std::uint32_t length = s.take(dec_u32);
     if (length > max_data) s.reject();
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(can_header_size, length, s.rest());
-    s.take(payload(length, packet));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload<Base>(length, packet.data() + can_header_size));
     if (!s.ok()) return s.finish(Frame{});
-    if (!encode_canfd(packet, id, extended, brs != 0, esi != 0)) return no_match<Frame>();
+    // Without the flags word, every CAN FD line is an FD data frame.
+    const auto flags_word = canfd_flags_word(s.rest());
+    const CanFdFlags flags = flags_word ? canfd_flags(*flags_word, length) : CanFdFlags{true, brs != 0, esi != 0, false};
+    if (!encode_canfd(packet, id, extended, flags)) return no_match<Frame>();
     return finish_frame(s.rest(), time, channel, rx, std::move(packet), LinkTypes::CanSocketCan);
 }
 
@@ -152,13 +243,14 @@ Parsed<std::string_view> lin_bus(std::string_view text) {
     return s.finish(text.substr(0, text.size() - s.rest().size()));
 }
 
+template <NumberBase Base>
 Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_id = 0xFF;
     constexpr std::uint8_t max_dlc = 15;
     Sequence s(text);
     const std::string_view bus = s.take(lin_bus);
     s.take(blanks1);
-    const std::uint32_t id = s.take(hex_u32);
+    const std::uint32_t id = s.take(based_u32<Base>);
     s.maybe(exact('x'));
     s.take(blanks1);
     const bool rx = s.take(direction);
@@ -169,7 +261,8 @@ Parsed<Frame> lin_body(const TimeNumber& time, std::string_view text) {
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(lin_header_size, dlc, s.rest());
-    s.take(payload(dlc, packet));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload<Base>(dlc, packet.data() + lin_header_size));
     s.take(blanks1);
     const std::uint8_t checksum = s.take(lin_checksum);
     if (!s.ok()) return s.finish(Frame{});
@@ -187,6 +280,7 @@ void flexray_trailer(Sequence& s) {
     s.maybe(dec_u32);
 }
 
+// Its fields stay hexadecimal whatever the trace's base.
 Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     constexpr std::uint32_t max_frame_id = 0x7FF;
     constexpr std::uint32_t max_payload = 254;
@@ -222,7 +316,8 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     if (!s.ok()) return s.finish(Frame{});
 
     std::vector<std::uint8_t> packet = new_packet(flexray_header_size, header.payload_length, s.rest());
-    s.take(payload(header.payload_length, packet));
+    if (packet.empty()) return no_match<Frame>();
+    s.take(payload(header.payload_length, packet.data() + flexray_header_size));
     flexray_trailer(s);
     if (!s.ok()) return s.finish(Frame{});
     if (!encode_flexray(packet, header)) return no_match<Frame>();
@@ -230,39 +325,53 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
 }
 
 // The kinds in the order they are tried, each with the characters its first
-// element can begin with; a kind that cannot match is passed over unasked.
+// element can begin with (a kind that cannot match is passed over unasked),
+// and its parser for hexadecimal and for decimal traces.
 struct FrameKind {
     std::string_view first_characters;
-    FrameBody body;
+    FrameBody hex_body;
+    FrameBody dec_body;
 };
 
 constexpr FrameKind frame_kinds[] = {
-    {"Ee", eth_body},
-    {"0123456789", can_body},
-    {"Cc", canfd_body},
-    {"Ll", lin_body},
-    {"Ff", flexray_body},
+    {"Ee", eth_body, eth_body},
+    {"0123456789", can_body<NumberBase::hex>, can_body<NumberBase::dec>},
+    {"Cc", canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>},
+    {"Ll", lin_body<NumberBase::hex>, lin_body<NumberBase::dec>},
+    {"Ff", flexray_body, flexray_body},
 };
+
+FrameBody body_of(FrameBody hex_body, FrameBody dec_body, NumberBase base) {
+    return base == NumberBase::hex ? hex_body : dec_body;
+}
 
 }  // namespace
 
-Parsed<Frame> frame_line(std::string_view line) {
+Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
     if (start.rest.empty()) return no_match<Frame>();
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        auto frame = kind.body(start.value, start.rest);
+        auto frame = body_of(kind.hex_body, kind.dec_body, base)(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();
 }
 
-Parsed<Frame> eth_line(std::string_view line) { return with_start(line, eth_body); }
-Parsed<Frame> can_line(std::string_view line) { return with_start(line, can_body); }
-Parsed<Frame> canfd_line(std::string_view line) { return with_start(line, canfd_body); }
-Parsed<Frame> lin_line(std::string_view line) { return with_start(line, lin_body); }
-Parsed<Frame> flexray_line(std::string_view line) { return with_start(line, flexray_body); }
+Parsed<TimeNumber> line_time(std::string_view line) { return line_start(line); }
+
+Parsed<Frame> eth_line(std::string_view line, NumberBase) { return with_start(line, eth_body); }
+Parsed<Frame> can_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(can_body<NumberBase::hex>, can_body<NumberBase::dec>, base));
+}
+Parsed<Frame> canfd_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>, base));
+}
+Parsed<Frame> lin_line(std::string_view line, NumberBase base) {
+    return with_start(line, body_of(lin_body<NumberBase::hex>, lin_body<NumberBase::dec>, base));
+}
+Parsed<Frame> flexray_line(std::string_view line, NumberBase) { return with_start(line, flexray_body); }
 
 }  // namespace scrivel::parser

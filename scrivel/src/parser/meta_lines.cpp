@@ -19,9 +19,9 @@ Parsed<Interface> interface_of(const Sequence& s, std::string_view bus_word, std
     if (!s.ok()) return s.finish(Interface{});
     const bool lin = text::starts_with_ignoring_case(bus_word, "lin");
     const std::string key_text = lin ? "l" + std::string(channel) : std::string(channel);
-    auto id = bus_key(key_text);
-    if (!id || name.size() > max_name_size) return no_match<Interface>();
-    return s.finish(Interface{std::string(name), std::move(*id), lin ? LinkTypes::Lin : LinkTypes::CanSocketCan});
+    Interface interface{std::string(name), {}, lin ? LinkTypes::Lin : LinkTypes::CanSocketCan};
+    if (!assign_bus_key(interface.id, key_text) || name.size() > max_name_size) return no_match<Interface>();
+    return s.finish(std::move(interface));
 }
 
 unsigned month_number(std::string_view word) {
@@ -103,7 +103,31 @@ Parsed<std::int64_t> date_line(std::string_view line) {
 
     const auto parsed = date_time::parse(date_text, format);
     if (!parsed) return failure<std::int64_t>();
-    return matched(std::string_view{}, date_time::seconds_since_epoch(*parsed));
+    return matched(std::string_view{}, date_time::microseconds_since_epoch(*parsed));
+}
+
+Parsed<TraceFormat> base_line(std::string_view line) {
+    Sequence s(line);
+    s.take(blanks);
+    s.take(word("base"));
+    s.take(blanks1);
+    const std::string_view base = s.take(first_of(word("hex"), word("dec")));
+    if (!s.ok()) return s.finish(TraceFormat{});
+    TraceFormat format;
+    format.base = text::starts_with_ignoring_case(base, "hex") ? NumberBase::hex : NumberBase::dec;
+
+    // The time mode, when the same line states it.
+    Sequence mode(s.rest());
+    mode.take(blanks1);
+    mode.take(word("timestamps"));
+    mode.take(blanks1);
+    const std::string_view timestamps = mode.take(first_of(word("absolute"), word("relative")));
+    if (mode.ok()) {
+        format.timestamps = text::starts_with_ignoring_case(timestamps, "absolute") ? TimeMode::absolute
+                                                                                     : TimeMode::relative;
+        return matched(mode.rest(), format);
+    }
+    return s.finish(format);
 }
 
 }  // namespace scrivel::parser

@@ -48,14 +48,16 @@ using ValueOf = decltype(std::declval<const Parser&>()(std::string_view{}).value
 
 // Runs parsers one after another over a line, each on the text the previous
 // one left. Once an item does not match, every later item is skipped and the
-// sequence keeps the first item's outcome.
+// sequence keeps the first item's outcome. Its steps are always inlined: every
+// line of a trace runs through chains of them, which then compile into one
+// straight function per line kind.
 class Sequence {
 public:
     explicit Sequence(std::string_view text) : rest_(text) {}
 
     // The next item; its value, or a default value once the sequence has stopped.
     template <class Parser>
-    ValueOf<Parser> take(const Parser& parser) {
+    [[gnu::always_inline]] ValueOf<Parser> take(const Parser& parser) {
         if (outcome_ != Outcome::matched) return {};
         auto result = parser(rest_);
         outcome_ = result.outcome;
@@ -66,7 +68,7 @@ public:
     // An optional item: a no-match leaves the position where it was and the
     // sequence goes on; a failure still stops it.
     template <class Parser>
-    std::optional<ValueOf<Parser>> maybe(const Parser& parser) {
+    [[gnu::always_inline]] std::optional<ValueOf<Parser>> maybe(const Parser& parser) {
         if (outcome_ != Outcome::matched) return std::nullopt;
         auto result = parser(rest_);
         if (result.outcome == Outcome::failure) outcome_ = Outcome::failure;

@@ -7,6 +7,7 @@
 
 #include "hex.h"
 #include "parse.h"
+#include "records.h"
 #include "text.h"
 #include "time_number.h"
 
@@ -50,8 +51,9 @@ Parsed<std::string_view> non_empty_run(std::string_view text, Accept accept) {
 
 // A run of digits of the base read as a Number; a failure when the value
 // does not fit. The whole run is read either way, leading zeros included.
+// Always inlined, as most fields of every frame line are such numbers.
 template <class Number, unsigned Base>
-Parsed<Number> number(std::string_view text) {
+[[gnu::always_inline]] inline Parsed<Number> number(std::string_view text) {
     constexpr std::uint64_t largest = std::numeric_limits<Number>::max();
     std::uint64_t value = 0;
     std::size_t n = 0;
@@ -88,6 +90,15 @@ inline auto keyword(std::string_view word) {
     };
 }
 
+// A keyword that stands alone: a blank or the end of the line follows it.
+inline auto word(std::string_view w) {
+    return [w](std::string_view text) -> Parsed<std::string_view> {
+        auto taken = keyword(w)(text);
+        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<std::string_view>();
+        return taken;
+    };
+}
+
 // One character, compared exactly.
 inline auto exact(char c) {
     return [c](std::string_view text) -> Parsed<Unit> {
@@ -119,41 +130,50 @@ inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
     return detail::number<std::uint32_t, 16>(text);
 }
 
-// One payload byte: blanks+ and a hexadecimal number of 8 bits.
+// Numbers in the base that the trace's last base line named.
+template <NumberBase Base>
+inline Parsed<std::uint8_t> based_u8(std::string_view text) {
+    return detail::number<std::uint8_t, Base == NumberBase::hex ? 16 : 10>(text);
+}
+template <NumberBase Base>
+inline Parsed<std::uint32_t> based_u32(std::string_view text) {
+    return detail::number<std::uint32_t, Base == NumberBase::hex ? 16 : 10>(text);
+}
+
+// One payload byte: blanks+ and a number of 8 bits in the trace's base.
+template <NumberBase Base = NumberBase::hex>
 inline Parsed<std::uint8_t> data_byte(std::string_view text) {
     const auto gap = blanks1(text);
     if (!gap) return no_match<std::uint8_t>();
-    return hex_u8(gap.rest);
+    return based_u8<Base>(gap.rest);
 }
 
-// A payload: count data bytes in a row, appended to out. A count beyond what
-// the text can hold (each byte takes a blank and a digit at least) cannot
-// match, so storage follows the text, never the count alone.
-inline auto payload(std::uint32_t count, std::vector<std::uint8_t>& out) {
-    return [count, &out](std::string_view text) -> Parsed<Unit> {
+// A payload: count data bytes in a row, written to out, which has room for
+// them. A count beyond what the text can hold (each byte takes a blank and a
+// digit at least) cannot match.
+template <NumberBase Base = NumberBase::hex>
+inline auto payload(std::uint32_t count, std::uint8_t* out) {
+    return [count, out](std::string_view text) -> Parsed<Unit> {
         if (count > text.size() / 2) return no_match<Unit>();
-        const std::size_t start = out.size();
-        out.resize(start + count);
-        std::uint8_t* const bytes = out.data() + start;
+        std::uint8_t* const bytes = out;
         const char* p = text.data();
         const char* const end = p + text.size();
         for (std::uint32_t i = 0; i < count; ++i) {
-            // Nearly always one blank and two digits, the bulk of a trace:
-            // that form is read directly.
-            if (end - p >= 3 && p[0] == ' ') {
-                const int high = hex::digit_value(p[1]);
-                const int low = hex::digit_value(p[2]);
-                if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
-                    bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
-                    p += 3;
-                    continue;
+            // Nearly always one blank and two hexadecimal digits, the bulk
+            // of a trace: that form is read directly.
+            if constexpr (Base == NumberBase::hex) {
+                if (end - p >= 3 && p[0] == ' ') {
+                    const int high = hex::digit_value(p[1]);
+                    const int low = hex::digit_value(p[2]);
+                    if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
+                        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
+                        p += 3;
+                        continue;
+                    }
                 }
             }
-            const auto item = data_byte(std::string_view(p, static_cast<std::size_t>(end - p)));
-            if (!item) {
-                out.resize(start);
-                return {item.outcome, {}, Unit{}};
-            }
+            const auto item = data_byte<Base>(std::string_view(p, static_cast<std::size_t>(end - p)));
+            if (!item) return {item.outcome, {}, Unit{}};
             bytes[i] = item.value;
             p = end - item.rest.size();
         }

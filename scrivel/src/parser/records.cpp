@@ -14,6 +14,10 @@ bool operator==(const Interface& a, const Interface& b) {
     return a.name == b.name && a.id == b.id && a.link_type == b.link_type;
 }
 
+bool operator==(const TraceFormat& a, const TraceFormat& b) {
+    return a.base == b.base && a.timestamps == b.timestamps;
+}
+
 std::ostream& operator<<(std::ostream& out, const TimeNumber& time) {
     out << "TimeNumber { ";
     if (time.negative) out << '-';
@@ -46,7 +50,7 @@ std::ostream& operator<<(std::ostream& out, LinkTypes link_type) {
 std::ostream& operator<<(std::ostream& out, const Frame& frame) {
     static const char digits[] = "0123456789abcdef";
     out << "Frame { timestamp: " << frame.timestamp << ", bus: \"" << frame.bus
-        << "\", rx: " << (frame.rx ? "true" : "false") << ", data: [";
+        << "\", rx: " << (!frame.rx ? "none" : *frame.rx ? "true" : "false") << ", data: [";
     for (std::size_t i = 0; i < frame.data.size(); ++i) {
         if (i > 0) out << ' ';
         out << digits[frame.data[i] >> 4] << digits[frame.data[i] & 15];
@@ -57,6 +61,12 @@ std::ostream& operator<<(std::ostream& out, const Frame& frame) {
 std::ostream& operator<<(std::ostream& out, const Interface& interface) {
     return out << "Interface { name: \"" << interface.name << "\", id: \"" << interface.id
                << "\", link_type: " << interface.link_type << " }";
+}
+
+std::ostream& operator<<(std::ostream& out, const TraceFormat& format) {
+    out << "TraceFormat { base: " << (format.base == NumberBase::hex ? "hex" : "dec") << ", timestamps: ";
+    if (!format.timestamps) return out << "none }";
+    return out << (*format.timestamps == TimeMode::absolute ? "absolute" : "relative") << " }";
 }
 
 }  // namespace scrivel::parser

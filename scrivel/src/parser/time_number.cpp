@@ -8,7 +8,6 @@ namespace scrivel::parser {
 namespace {
 
 constexpr std::uint64_t max_u64 = std::numeric_limits<std::uint64_t>::max();
-constexpr std::int64_t microseconds_per_second = 1000000;
 
 // v × 10 + digit, or false when that does not fit 64 bits.
 bool append_digit(std::uint64_t& v, unsigned digit) {
@@ -78,12 +77,28 @@ TimeNumber TimeNumber::from_decimal(bool negative, std::string_view integer_digi
     return t;
 }
 
-std::uint64_t TimeNumber::epoch_microseconds(std::int64_t start_seconds) const {
+TimeNumber TimeNumber::from_microseconds(std::int64_t microseconds) {
+    TimeNumber t;
+    t.negative = microseconds < 0;
+    // The magnitude, also of the most negative value, in unsigned arithmetic.
+    t.whole_microseconds = t.negative ? 0 - static_cast<std::uint64_t>(microseconds)
+                                      : static_cast<std::uint64_t>(microseconds);
+    return t;
+}
+
+std::optional<std::int64_t> TimeNumber::microseconds() const {
+    constexpr std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+    if (kind == Kind::not_a_number) return std::nullopt;
+    const std::int64_t magnitude =
+        kind == Kind::infinity || too_large || whole_microseconds > static_cast<std::uint64_t>(largest)
+            ? largest
+            : static_cast<std::int64_t>(whole_microseconds);
+    return negative ? -magnitude : magnitude;
+}
+
+std::uint64_t TimeNumber::epoch_microseconds(std::int64_t start_us) const {
     if (kind == Kind::not_a_number) return 0;
     if (kind == Kind::infinity) return negative ? 0 : max_u64;
-
-    constexpr std::int64_t limit = std::numeric_limits<std::int64_t>::max() / microseconds_per_second;
-    const std::int64_t start_us = std::clamp(start_seconds, -limit, limit) * microseconds_per_second;
 
     if (!negative) {
         if (too_large) return max_u64;
@@ -93,7 +108,7 @@ std::uint64_t TimeNumber::epoch_microseconds(std::int64_t start_seconds) const {
         }
         // A start before the epoch: the sum is whole - m plus a fraction below
         // one microsecond, which truncation drops while the sum is not negative.
-        const auto m = static_cast<std::uint64_t>(-start_us);
+        const std::uint64_t m = 0 - static_cast<std::uint64_t>(start_us);
         return whole_microseconds >= m ? whole_microseconds - m : 0;
     }
     // A negative time: the sum is m - whole - fraction.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
 #include <string_view>
 
 namespace scrivel::parser {
@@ -29,11 +30,17 @@ struct TimeNumber {
     static TimeNumber from_decimal(bool negative, std::string_view integer_digits,
                                    std::string_view fraction_digits, std::int64_t exponent);
 
-    // This time plus start_seconds, in microseconds since the epoch, truncated
-    // toward zero. A sum below zero and NaN give 0; a sum of 2^64 or more gives
-    // the largest value. start_seconds is clamped to what whole microseconds in
-    // 64 bits can hold (some 292,000 years either side of the epoch).
-    std::uint64_t epoch_microseconds(std::int64_t start_seconds) const;
+    // The time of a whole number of microseconds.
+    static TimeNumber from_microseconds(std::int64_t microseconds);
+
+    // This time plus start_microseconds, in microseconds since the epoch,
+    // truncated toward zero. A sum below zero and NaN give 0; a sum of 2^64 or
+    // more gives the largest value.
+    std::uint64_t epoch_microseconds(std::int64_t start_microseconds) const;
+
+    // This time in whole microseconds, truncated toward zero and held to what
+    // 64 signed bits can hold; none for NaN.
+    std::optional<std::int64_t> microseconds() const;
 };
 
 bool operator==(const TimeNumber& a, const TimeNumber& b);

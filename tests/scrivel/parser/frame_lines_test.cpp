@@ -14,20 +14,21 @@ namespace {
 using scrivel::parser::Frame;
 using scrivel::parser::frame_line;
 using scrivel::parser::LinkTypes;
+using scrivel::parser::NumberBase;
 using test_support::toHex;
 
 struct FrameCase {
     const char* line;
     LinkTypes link_type;
     const char* bus;
-    bool rx;
+    std::optional<bool> rx;  // none: the line gives no direction
     const char* packet;  // hex
 };
 
-void expect_frames(std::initializer_list<FrameCase> cases) {
+void expect_frames(std::initializer_list<FrameCase> cases, NumberBase base = NumberBase::hex) {
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto frame = frame_line(c.line);
+        const auto frame = frame_line(c.line, base);
         ASSERT_TRUE(frame) << "not recognised as a frame";
         EXPECT_EQ(frame.value.link_type, c.link_type);
         EXPECT_EQ(frame.value.bus, c.bus);
@@ -36,15 +37,16 @@ void expect_frames(std::initializer_list<FrameCase> cases) {
     }
 }
 
-void expect_no_frames(std::initializer_list<const char*> lines) {
+void expect_no_frames(std::initializer_list<const char*> lines, NumberBase base = NumberBase::hex) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        const auto frame = frame_line(line);
+        const auto frame = frame_line(line, base);
         EXPECT_FALSE(frame) << "recognised as " << frame.value;
     }
 }
 
 constexpr auto Can = LinkTypes::CanSocketCan;
+constexpr auto none = std::nullopt;
 
 TEST(CanLine, EncodesIdentifierDlcAndData) {
     expect_frames({
@@ -60,8 +62,6 @@ TEST(CanLine, EncodesIdentifierDlcAndData) {
         {"0.1 1 2000 Rx d 0", Can, "1", true, "80002000 00000000"},  // too wide for 11 bits
         {"0.1 1 1fffffff Rx d 0", Can, "1", true, "9FFFFFFF 00000000"},
         {"0.1 1 0FF Rx d 1 0ff", Can, "1", true, "000000FF 01000000 FF"},  // leading zeros
-        {"0.1 1 123 Rx d 12 00 01 02 03 04 05 06 07 08 09 0A 0B", Can, "1", true,
-         "00000123 0C000000 000102030405060708090A0B"},  // the DLC is not limited to 8
         {"0.1 01 123 Rx d 0", Can, "01", true, "00000123 00000000"},
         {"0.1 1 123 Rx d 1 AA  trailing comment", Can, "1", true, "00000123 01000000 AA"},
     });
@@ -88,15 +88,76 @@ TEST(CanLine, DirectionWordInAnyCase) {
     });
 }
 
+TEST(CanLine, DlcsOfNineToFifteenCarryEightBytes) {
+    // The length byte is the DLC, and zero bytes follow the 8 data bytes up to it.
+    expect_frames({
+        {"0.1 1 123 Rx d D 55 AA 01 02 03 04 05 06", Can, "1", true,
+         "00000123 0D000000 55AA010203040506 0000000000"},
+        {"0.1 1 123 Rx d 9 01 02 03 04 05 06 07 08", Can, "1", true, "00000123 09000000 0102030405060708 00"},
+        {"0.1 1 123 Rx d a 01 02 03 04 05 06 07 08", Can, "1", true,
+         "00000123 0A000000 0102030405060708 0000"},
+        {"0.1 1 123 Tx d F 01 02 03 04 05 06 07 08", Can, "1", false,
+         "00000123 0F000000 0102030405060708 00000000000000"},
+        {"0.1 1 123 Rx d 0C 01 02 03 04 05 06 07 08 09 0A 0B 0C", Can, "1", true,
+         "00000123 0C000000 0102030405060708 00000000"},  // bytes after the eighth are not data
+        {"0.1 1 123 Rx d 8 01 02 03 04 05 06 07 08 09", Can, "1", true, "00000123 08000000 0102030405060708"},
+    });
+    expect_no_frames({
+        "0.1 1 123 Rx d D 01 02 03 04 05 06 07",  // fewer than 8 bytes
+        "0.1 1 123 Rx d 10 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10",  // a DLC has one digit
+        "0.1 1 123 Rx d 12 00 01 02 03 04 05 06 07 08 09 0A 0B",
+    });
+}
+
+TEST(CanLine, RemoteFrames) {
+    // The remote flag in the identifier word, the DLC or 0, as many zero bytes.
+    expect_frames({
+        {"2.510001 2 100 Tx r", Can, "2", false, "40000100 00000000"},
+        {"2.584921 4 300 Rx r 8 Length = 1704000 BitCount = 145 ID = 88888888x", Can, "4", true,
+         "40000300 08000000 0000000000000000"},
+        {"0.110764 1  1CD04CA8x       Rx   r 1 ", Can, "1", true, "DCD04CA8 01000000 00"},
+        {"0.1 1 7FFx Rx r 0", Can, "1", true, "C00007FF 00000000"},
+        {"0.1 1 123 Tx R 3", Can, "1", false, "40000123 03000000 000000"},
+        {"0.1 1 123 Rx r F", Can, "1", true, "40000123 0F000000 000000000000000000000000000000"},
+        {"0.1 1 123 Rx r   ", Can, "1", true, "40000123 00000000"},
+        {"0.1 1 123 Rx r BitCount = 44", Can, "1", true, "40000123 00000000"},  // no DLC stands there
+    });
+    expect_no_frames({
+        "0.1 1 123 Rx r 10",   // a DLC has one digit
+        "0.1 1 123 Rx r 100",  // wider than 8 bits
+        "0.1 1 123 Rx r8",
+        "0.1 1 123 Rx rr 3",
+        "0.1 1 123 r 3",       // no direction
+    });
+}
+
+TEST(CanLine, ErrorFrames) {
+    constexpr const char* error_frame = "20000000 08000000 0000000000000000";
+    expect_frames({
+        {"0.044560 1  ErrorFrame", Can, "1", none, error_frame},
+        {"0.1 2 ErrorFrame ECC: 10100010", Can, "2", none, error_frame},
+        {"0.1 02\terrorframe", Can, "02", none, error_frame},
+        {"0.1 CANFD 3 Rx ErrorFrame", Can, "3", true, error_frame},
+        {"0.1 CANFD 3 Tx ErrorFrame Not Acknowledge error, dominant error flag fffe c7 31ca Arb. 556 44 0 f 3 Data 82 0",
+         Can, "3", false, error_frame},
+        {"0.1 canfd 1 RX ERRORFRAME", Can, "1", true, error_frame},
+    });
+    expect_no_frames({
+        "0.1 1 ErrorFrames",
+        "0.1 ErrorFrame",           // no channel
+        "0.1 1ErrorFrame",
+        "0.1 CANFD 3 ErrorFrame",   // no direction
+        "0.1 1 Rx ErrorFrame",
+    });
+}
+
 TEST(CanLine, MalformedLinesAreNoFrames) {
     expect_no_frames({
         "0.1 1 123X Rx d 0",         // upper-case marker
         "0.1 1 123 Rx d8 01",         // no blank after "d"
         "0.1 1 123 Rx d 3 01 02",     // fewer bytes than the DLC
-        "0.1 1 123 Rx r 3",           // remote frame
         "0.1 1 123 Rxd 0",            // no blank after the direction
         "0.1 1 123 Up d 0",           // no direction
-        "0.1 1  ErrorFrame",          // error frame
         "0.11 123 Rx d 0",            // no blank after the time
         "1 123 Rx d 0",               // no time
         "0.1 1 123 Rx d 1 0102",      // a byte wider than 8 bits
@@ -129,6 +190,68 @@ TEST(CanFdLine, EncodesLengthAndFlags) {
     });
 }
 
+// The eight columns behind the data of a CAN FD line from a measurement
+// tool, around their flags word.
+std::string columns(const char* flags) {
+    return std::string(" 140000 73 ") + flags + " 7a60 46500250 460a0250 20011736 20010205";
+}
+
+TEST(CanFdLine, FlagsWordDecidesFrameKindAndFlags) {
+    const std::string data = " 01 02 03 04 05 06 07 08";
+    const std::string lines[] = {
+        "30.300981 CANFD 3 Tx 50005x 0 0 5 0" + columns("200050"),   // classic remote frame, DLC 5
+        "0.1 CANFD 1 Rx 123 0 0 8 8" + data + columns("0"),          // classic data frame
+        "0.1 CANFD 1 Rx 123 0 0 8 8" + data + columns("1000"),       // FD frame
+        "0.1 CANFD 1 Rx 123 0 0 8 8" + data + columns("3000"),       // with BRS
+        "0.1 CANFD 1 Rx 123 0 0 8 8" + data + columns("5000"),       // with ESI
+        "0.1 CANFD 1 Rx 123 1 1 8 8" + data + columns("1000"),       // the word wins over the columns
+        "0.1 CANFD 1 Rx 123 0 0 9 12" + data + " 09 0A 0B 0C" + columns("0"),  // over 8 bytes: FD
+        "0.1 CANFD 1 Tx 123 0 0 8 8" + data + columns("2000"),       // BRS without EDL, as the word says
+        "0.1 CANFD 1 Rx 123 0 0 0 0" + columns("1010"),              // remote bit with EDL, as the word says
+        "0.1 CANFD 1 Rx 123 0 0 8 8" + data + "\t0 0 7000 0 0 0 0 0\t ",
+    };
+    expect_frames({
+        {lines[0].c_str(), Can, "3", false, "C0050005 00000000"},
+        {lines[1].c_str(), Can, "1", true, "00000123 08000000 0102030405060708"},
+        {lines[2].c_str(), Can, "1", true, "00000123 08040000 0102030405060708"},
+        {lines[3].c_str(), Can, "1", true, "00000123 08050000 0102030405060708"},
+        {lines[4].c_str(), Can, "1", true, "00000123 08060000 0102030405060708"},
+        {lines[5].c_str(), Can, "1", true, "00000123 08040000 0102030405060708"},
+        {lines[6].c_str(), Can, "1", true, "00000123 0C040000 0102030405060708090A0B0C"},
+        {lines[7].c_str(), Can, "1", false, "00000123 08010000 0102030405060708"},
+        {lines[8].c_str(), Can, "1", true, "40000123 00040000"},
+        {lines[9].c_str(), Can, "1", true, "00000123 08070000 0102030405060708"},
+    });
+}
+
+TEST(CanFdLine, WithoutExactlyEightColumnsEveryLineIsAnFdDataFrame) {
+    // Hand-edited lines: the BRS and ESI columns give the flags.
+    expect_frames({
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04", Can, "1", true, "00000123 04050000 01020304"},
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 0 0", Can, "1", true, "00000123 04050000 01020304"},
+        {"0.1 CANFD 1 Rx 123 0 1 4 4 01 02 03 04 0 0 0 0 0 0 0", Can, "1", true, "00000123 04060000 01020304"},
+        {"0.1 CANFD 1 Rx 123 0 0 4 4 01 02 03 04 0 0 0 0 0 0 0 0 0", Can, "1", true,
+         "00000123 04040000 01020304"},  // nine columns
+        {"0.1 CANFD 1 Rx 123 0 0 4 4 01 02 03 04 0 0 0 0 0 0 0 x", Can, "1", true,
+         "00000123 04040000 01020304"},
+        {"0.1 CANFD 1 Rx 123 0 0 4 4 01 02 03 04 0 0 0 0 0 0 0 100000000", Can, "1", true,
+         "00000123 04040000 01020304"},  // wider than 32 bits
+        {"0.1 CANFD 1 Rx 123 0 0 4 4 01 02 03 04 0 0 0x10 0 0 0 0 0", Can, "1", true,
+         "00000123 04040000 01020304"},
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 1a 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04050000 01020304"},  // a length in bits is decimal
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 4294967296 0 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04050000 01020304"},
+    });
+    // The largest values that the columns hold still make them the eight.
+    expect_frames({
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 4294967295 0 1000 0 0 0 0 0", Can, "1", true,
+         "00000123 04040000 01020304"},
+        {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 0 1000 0 0 0 0 000FFFFFFFF", Can, "1", true,
+         "00000123 04040000 01020304"},
+    });
+}
+
 TEST(CanFdLine, SixtyFourBytesAtMost) {
     std::string bytes;
     std::string hex;
@@ -152,6 +275,40 @@ TEST(CanFdLine, MalformedLinesAreNoFrames) {
         "0.1 CANFD 1 Rx 1 256 0 0 0",                                // BRS wider than 8 bits
         "0.1 CANFD1 Rx 1 0 0 0 0",
     });
+}
+
+TEST(FrameLine, DecimalTraceWritesIdentifiersDlcsAndDataInDecimal) {
+    constexpr auto Lin = LinkTypes::Lin;
+    const std::string fd_line = "0.1 CANFD 1 Rx 419 1 0 9 12 0 1 2 3 4 5 6 7 8 9 10 255" + columns("3000");
+    expect_frames({
+        {"0.1 1 291 Rx d 2 1 255", Can, "1", true, "00000123 02000000 01FF"},
+        {"0.1 1 449713415x Tx d 1 16", Can, "1", false, "9ACE1507 01000000 10"},
+        {"0.1 1 8192 Rx d 0", Can, "1", true, "80002000 00000000"},
+        {"0.1 1 291 Rx d 13 1 2 3 4 5 6 7 8", Can, "1", true, "00000123 0D000000 0102030405060708 0000000000"},
+        {"0.1 1 291 Rx 3 010 020 030", Can, "1", true, "00000123 03000000 0A141E"},
+        {"0.1 1 291 Tx r 12", Can, "1", false, "40000123 0C000000 000000000000000000000000"},
+        {"0.1 1 ErrorFrame", Can, "1", none, "20000000 08000000 0000000000000000"},
+        {"0.1 CANFD 1 Rx 419 1 0 9 12 0 1 2 3 4 5 6 7 8 9 10 255", Can, "1", true,
+         "000001A3 0C050000 000102030405060708090AFF"},
+        {fd_line.c_str(), Can, "1", true, "000001A3 0C050000 000102030405060708090AFF"},
+        {"0.1 CANFD 1 Rx 419 0 0 b 0", Can, "1", true, "000001A3 00040000"},  // the DLC code in either base
+        {"0.1 L1 18 Rx 2 170 187 checksum = 85", Lin, "l1", true, "01000000 21125500 AABB"},
+        // Ethernet payloads and FlexRay lines stay hexadecimal.
+        {"0.1 ETH 1 Rx 3:AABBCC", LinkTypes::Ethernet, "1", true, "AABBCC"},
+        {" 2.5 Fr RMSG 0 0 1 1 123 3F Rx 0 0 5 6 5A5 name 2 0 0A 0B", LinkTypes::Flexray, "fr", true,
+         "0100 2123 03697F 0A0B"},
+    },
+                  NumberBase::dec);
+    expect_no_frames({
+        "0.1 1 1A3 Rx d 0",        // hexadecimal digits
+        "0.1 1 291 Rx d 2 1 FF",
+        "0.1 1 291 Rx d 1 256",    // a byte wider than 8 bits
+        "0.1 1 291 Rx d 16 1 2 3 4 5 6 7 8",  // a DLC above 15
+        "0.1 1 291 Rx r 16",
+        "0.1 CANFD 1 Rx 1A3 0 0 0 0",
+        "0.1 L1 256 Rx 0 checksum = 0",
+    },
+                     NumberBase::dec);
 }
 
 TEST(LinLine, EncodesHeaderAndData) {

@@ -77,31 +77,37 @@ TEST(BusMapping, NamesCanAndLinChannels) {
 TEST(DateLine, GermanAndEnglishDates) {
     struct Case {
         const char* line;
-        std::optional<std::int64_t> seconds;
+        std::optional<std::int64_t> microseconds;
     };
     const Case cases[] = {
-        {"date Mon Sep 30 10:24:41.417 am 2019", 1569839081},
-        {"date Mon Sep 30 10:24:41.417 pm 2019", 1569882281},
-        {"date Mon Sep 30 10:24:41 2019", 1569839081},
-        {"DATE MON SEP 30 22:24:41.417 2019", 1569882281},
-        {"date Mon Sep 30 12:30:00 am 2019", 1569803400},
-        {"date Mon Sep 30 12:30:00 pm 2019", 1569846600},
-        {"date Tue Nov 14 10:13:20.000 PM 2023", 1700000000},
-        {"date Mo Okt 7 08:05:09 2019", 1570435509},
-        {"date Fr M\xC3\xA4r 1 12:00:00 2019", 1551441600},
-        {"date FR M\xC3\x84R 1 12:00:00 2019", 1551441600},  // the capital umlaut is lowered too
-        {"date Mi Mai 1 00:00:00 2019", 1556668800},
-        {"date Di Dez 31 23:59:59 2019", 1577836799},
-        {"date Sat Feb 29 00:00:00 2020", 1582934400},
+        {"date Mon Sep 30 10:24:41.417 am 2019", 1569839081417000},
+        {"date Mon Sep 30 10:24:41.417 pm 2019", 1569882281417000},
+        {"date Mon Sep 30 10:24:41 2019", 1569839081000000},
+        {"DATE MON SEP 30 22:24:41.417 2019", 1569882281417000},
+        {"date Mon Sep 30 12:30:00 am 2019", 1569803400000000},
+        {"date Mon Sep 30 12:30:00 pm 2019", 1569846600000000},
+        {"date Tue Nov 14 10:13:20.000 PM 2023", 1700000000000000},
+        {"date Mo Okt 7 08:05:09 2019", 1570435509000000},
+        {"date Fr M\xC3\xA4r 1 12:00:00 2019", 1551441600000000},
+        {"date FR M\xC3\x84R 1 12:00:00 2019", 1551441600000000},  // the capital umlaut is lowered too
+        {"date Mi Mai 1 00:00:00 2019", 1556668800000000},
+        {"date Di Dez 31 23:59:59 2019", 1577836799000000},
+        {"date Sat Feb 29 00:00:00 2020", 1582934400000000},
         {"date Thu Jan 1 00:00:00 1970", 0},
-        {"date Wed Dec 31 23:59:59 1969", -1},
-        {"date Mon Jan 1 00:00:00 1", -62135596800},
-        {"   date\tMon  Sep 30 10:24:41 2019  ", 1569839081},
-        {"dateMon Sep 30 10:24:41 2019", 1569839081},
-        {"date Mon\xC2\xA0Sep\xE3\x80\x80" "30 10:24:41 2019", 1569839081},  // Unicode white space
-        {"date Mon Sep 30 10:24:41 pm 2019 extra words", 1569882281},
-        {"date Mon Sep 030 10:24:41 2019", 1569839081},
-        {"date Mon Sep 30 10:24:41.4 2019", 1569839081},
+        {"date Wed Dec 31 23:59:59 1969", -1000000},
+        {"date Mon Jan 1 00:00:00 1", -62135596800000000},
+        {"   date\tMon  Sep 30 10:24:41 2019  ", 1569839081000000},
+        {"dateMon Sep 30 10:24:41 2019", 1569839081000000},
+        {"date Mon\xC2\xA0Sep\xE3\x80\x80" "30 10:24:41 2019", 1569839081000000},  // Unicode white space
+        {"date Mon Sep 30 10:24:41 pm 2019 extra words", 1569882281000000},
+        {"date Mon Sep 030 10:24:41 2019", 1569839081000000},
+        {"date Mon Sep 30 10:24:41.4 2019", 1569839081400000},
+        // The fraction of the second counts, to the microsecond.
+        {"date Sam Sep 30 15:06:13.191 2017", 1506783973191000},
+        {"date Mon Sep 30 10:24:41.05 2019", 1569839081050000},
+        {"date Mon Sep 30 10:24:41.123456789 2019", 1569839081123456},
+        {"date Mon Sep 30 10:24:41.000001 am 2019", 1569839081000001},
+        {"date Wed Dec 31 23:59:59.250 1969", -750000},
         {"date Mon Sept 30 10:24:41 2019", std::nullopt},  // not in the month table
         {"date Mon Sep 30", std::nullopt},
         {"date", std::nullopt},
@@ -123,9 +129,45 @@ TEST(DateLine, GermanAndEnglishDates) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const auto result = scrivel::parser::date_line(c.line);
-        if (c.seconds) {
+        if (c.microseconds) {
             ASSERT_TRUE(result);
-            EXPECT_EQ(result.value, *c.seconds);
+            EXPECT_EQ(result.value, *c.microseconds);
+        } else {
+            EXPECT_FALSE(result) << result.value;
+        }
+    }
+}
+
+TEST(BaseLine, NumberBaseAndTimeMode) {
+    using scrivel::parser::NumberBase;
+    using scrivel::parser::TimeMode;
+    using scrivel::parser::TraceFormat;
+    struct Case {
+        const char* line;
+        std::optional<TraceFormat> expected;
+    };
+    const Case cases[] = {
+        {"base hex  timestamps absolute", TraceFormat{NumberBase::hex, TimeMode::absolute}},
+        {"base dec  timestamps relative", TraceFormat{NumberBase::dec, TimeMode::relative}},
+        {"Base DEC Timestamps ABSOLUTE", TraceFormat{NumberBase::dec, TimeMode::absolute}},
+        {"\tbase\thex\ttimestamps\trelative  ", TraceFormat{NumberBase::hex, TimeMode::relative}},
+        {"base dec", TraceFormat{NumberBase::dec, std::nullopt}},
+        {"base hex timestamps", TraceFormat{NumberBase::hex, std::nullopt}},
+        {"base hex timestamps sometimes", TraceFormat{NumberBase::hex, std::nullopt}},
+        {"base hex timestamps relatively", TraceFormat{NumberBase::hex, std::nullopt}},
+        {"base oct", std::nullopt},
+        {"base hexadecimal", std::nullopt},
+        {"basehex", std::nullopt},
+        {"base", std::nullopt},
+        {"// base hex", std::nullopt},
+        {"timestamps relative", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const auto result = scrivel::parser::base_line(c.line);
+        if (c.expected) {
+            ASSERT_TRUE(result);
+            EXPECT_EQ(result.value, *c.expected);
         } else {
             EXPECT_FALSE(result) << result.value;
         }

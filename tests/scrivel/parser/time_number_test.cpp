@@ -17,7 +17,7 @@ std::uint64_t epoch_us(const char* text, std::int64_t start_seconds) {
     const auto time = time_number(text);
     EXPECT_TRUE(time) << text;
     EXPECT_TRUE(time.rest.empty()) << text;
-    return time.value.epoch_microseconds(start_seconds);
+    return time.value.epoch_microseconds(start_seconds * 1000000);
 }
 
 TEST(TimeNumber, MicrosecondsAreExact) {

@@ -37,4 +37,12 @@ std::vector<std::uint8_t> convert_text(const std::string& asc) {
     return test_support::readFile(output);
 }
 
+test_support::CommandResult run_with_file_size_limit(const std::vector<std::string>& argv,
+                                                      const std::vector<std::string>& extra_env) {
+    // Eight blocks: 4 KiB where the shell counts 512 bytes a block, 8 KiB where it counts 1024.
+    std::vector<std::string> command = {"sh", "-c", "trap '' XFSZ; ulimit -f 8 && exec \"$0\" \"$@\""};
+    command.insert(command.end(), argv.begin(), argv.end());
+    return test_support::runCommand(command, extra_env);
+}
+
 }  // namespace scrivel_test

@@ -2,6 +2,8 @@
 // from_asc looked up by name.
 #pragma once
 
+#include "test_support.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -31,5 +33,10 @@ std::vector<std::uint8_t> convert_text(const std::string& asc);
 // The path of the Linux library and of the Linux host program.
 std::string library_path();
 std::string host_path();
+
+// Runs a program through the shell with writes to files limited to a few KiB:
+// a write beyond fails (with EFBIG, the signal ignored) as on a full disk.
+test_support::CommandResult run_with_file_size_limit(const std::vector<std::string>& argv,
+                                                      const std::vector<std::string>& extra_env = {});
 
 }  // namespace scrivel_test
