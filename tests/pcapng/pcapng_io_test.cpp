@@ -9,6 +9,7 @@
 
 #include "pcapng_io.h"
 #include "pcapng_io_file.h"
+#include "pcapng_io_gzip_writer.h"
 #include "pcapng_io_zlib.h"
 #include "pcapng_io_zstd.h"
 #include "test_support.h"
@@ -22,7 +23,7 @@ enum class Backend { File, Gzip, Zstd };
 
 Backend backendOf(const pcapng_io_stream* stream) {
     if (stream->close == pcapng_zstd_close_w || stream->close == pcapng_zstd_close_r) return Backend::Zstd;
-    if (stream->close == pcapng_zlib_close) return Backend::Gzip;
+    if (stream->close == pcapng_zlib_close || stream->close == pcapng_gzip_close_w) return Backend::Gzip;
     return Backend::File;
 }
 
