@@ -4,6 +4,9 @@
 #include <cstring>
 #include <strings.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "pcapng_io_file.h"
 #include "pcapng_io_zlib.h"
 #include "pcapng_io_zstd.h"
@@ -14,6 +17,12 @@ pcapng_io_stream* pcapng_io_new_stream(void* context, pcapng_io_close_op close) 
     stream->context = context;
     stream->close = close;
     return stream;
+}
+
+unsigned pcapng_io_compression_threads() {
+    constexpr unsigned kMaxThreads = 8;
+    // hardware_concurrency() is 0 where the count is unknown.
+    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
 }
 
 const char* get_filename_ext(const char* path) {

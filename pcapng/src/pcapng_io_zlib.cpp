@@ -2,6 +2,10 @@
 
 #include <zlib.h>
 
+#include <cstdio>
+
+#include "pcapng_io_gzip_writer.h"
+
 namespace {
 
 // gzread and gzwrite count in int; larger requests go in pieces of this size.
@@ -11,10 +15,41 @@ constexpr unsigned kGzipBufferSize = 128 * 1024;
 
 gzFile gz_of(void* context) { return static_cast<gzFile>(context); }
 
+// zlib's own level when the mode names none.
+constexpr int kDefaultLevel = 6;
+
+// A mode that only writes or appends, with 'b' and level digits, is written
+// on all cores; true then, with what it asks for. Any other mode (reading,
+// zlib's strategy or transparent letters, '+') goes to gzopen as it is.
+bool parallel_write_mode(const char* mode, bool* append, int* level) {
+    bool write = false;
+    *append = false;
+    *level = kDefaultLevel;
+    for (const char* c = mode; *c; ++c) {
+        if (*c >= '0' && *c <= '9') *level = *c - '0';  // as in zlib, the last digit counts
+        else if (*c == 'w') write = true;
+        else if (*c == 'a') *append = true;
+        else if (*c != 'b') return false;
+    }
+    return write != *append;
+}
+
 }  // namespace
 
 pcapng_io_stream* pcapng_io_zlib_open(const char* path, const char* mode) {
     if (!path || !mode) return nullptr;
+    bool append = false;
+    int level = kDefaultLevel;
+    if (parallel_write_mode(mode, &append, &level)) {
+        FILE* out = std::fopen(path, append ? "ab" : "wb");
+        if (!out) return nullptr;
+        pcapng_io_stream* stream = pcapng_gzip_writer_create(out, level);
+        if (stream) return stream;
+        // No memory or no threads for it: zlib writes the file on this thread.
+        std::fclose(out);
+    }
+    // Reading stays on zlib's streaming gzread, which reads every member of
+    // a file that has several.
     gzFile file = gzopen(path, mode);
     if (!file) return nullptr;
     gzbuffer(file, kGzipBufferSize);

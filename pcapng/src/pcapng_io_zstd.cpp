@@ -35,6 +35,7 @@ struct pcapng_zstd_read_context {
 namespace {
 
 constexpr size_t kMinBuffer = 2048;
+constexpr int kJobSize = 1 << 20;
 
 void free_write_context(pcapng_zstd_write_context* ctx) {
     ZSTD_freeCCtx(ctx->cctx);
@@ -88,6 +89,16 @@ pcapng_zstd_write_context* get_zstd_compression_context(FILE* file) {
     if (!ctx) return nullptr;
     ctx->file = file;
     ctx->cctx = ZSTD_createCCtx();
+    // Compress on all cores through zstd's own workers, at its default
+    // level. Jobs of 1 MiB rather than zstd's choice of several MiB keep
+    // the memory of all workers together at a few tens of MB. A library
+    // built without threads refuses the workers and then compresses on the
+    // calling thread.
+    const unsigned threads = pcapng_io_compression_threads();
+    if (ctx->cctx && threads > 1 &&
+        !ZSTD_isError(ZSTD_CCtx_setParameter(ctx->cctx, ZSTD_c_nbWorkers, static_cast<int>(threads)))) {
+        ZSTD_CCtx_setParameter(ctx->cctx, ZSTD_c_jobSize, kJobSize);
+    }
     ctx->out_capacity = std::max(ZSTD_CStreamOutSize(), kMinBuffer);
     ctx->out = static_cast<unsigned char*>(std::malloc(ctx->out_capacity));
     ctx->staged_capacity = ZSTD_CStreamInSize();

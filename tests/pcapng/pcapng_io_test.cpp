@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 #include <zstd.h>
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "pcapng_io.h"
 #include "pcapng_io_file.h"
+#include "pcapng_io_gzip_writer.h"
 #include "pcapng_io_zlib.h"
 #include "pcapng_io_zstd.h"
 #include "test_support.h"
 
+using test_support::haveProgram;
 using test_support::readFile;
+using test_support::runCommand;
 using test_support::TempDir;
 
 namespace {
@@ -22,7 +28,7 @@ enum class Backend { File, Gzip, Zstd };
 
 Backend backendOf(const pcapng_io_stream* stream) {
     if (stream->close == pcapng_zstd_close_w || stream->close == pcapng_zstd_close_r) return Backend::Zstd;
-    if (stream->close == pcapng_zlib_close) return Backend::Gzip;
+    if (stream->close == pcapng_zlib_close || stream->close == pcapng_gzip_close_w) return Backend::Gzip;
     return Backend::File;
 }
 
@@ -42,6 +48,31 @@ size_t zstdFrameHeaderSize(const std::vector<uint8_t>& frame) {
     const size_t dictionary_sizes[] = {0, 1, 2, 4};
     const size_t content_sizes[] = {single_segment ? 1u : 0u, 2, 4, 8};
     return 4 + 1 + (single_segment ? 0 : 1) + dictionary_sizes[descriptor & 3] + content_sizes[descriptor >> 6];
+}
+
+// How many gzip members follow one another in file; 0 when one is damaged
+// or the file does not end with a member.
+size_t gzipMemberCount(const std::vector<uint8_t>& file) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return 0;
+    std::vector<uint8_t> sink(1 << 16);
+    z.next_in = const_cast<Bytef*>(file.data());
+    z.avail_in = static_cast<uInt>(file.size());
+    size_t members = 0;
+    while (z.avail_in > 0) {
+        z.next_out = sink.data();
+        z.avail_out = static_cast<uInt>(sink.size());
+        const int result = inflate(&z, Z_NO_FLUSH);
+        if (result == Z_STREAM_END) {
+            ++members;
+            inflateReset(&z);
+        } else if (result != Z_OK) {
+            members = 0;
+            break;
+        }
+    }
+    inflateEnd(&z);
+    return members;
 }
 
 TEST(PcapngIoTest, ExtensionChoosesBackend) {
@@ -113,6 +144,96 @@ TEST(PcapngIoTest, RoundTripThroughEachBackend) {
         uint8_t extra[4];
         EXPECT_LE(pcapng_io_read(in, extra, sizeof extra), 0);
         EXPECT_FALSE(pcapng_io_failed(in));
+        EXPECT_EQ(pcapng_io_close(in), 0);
+    }
+}
+
+// Output of several MiB is compressed on several threads: gzip as members of
+// 1 MiB, zstd in jobs of 1 MiB. Our reader and the standard tools must each
+// see one stream of exactly the bytes written, in their order.
+TEST(PcapngIoTest, LargeCompressedOutputReadsBackEverywhere) {
+    ASSERT_TRUE(haveProgram("zcat") && haveProgram("zstd")) << "zcat and zstd are needed";
+    struct Case {
+        const char* name;
+        std::vector<std::string> decompress;
+        size_t min_gzip_members;
+    } cases[] = {{"big.pcapng.gz", {"zcat"}, 7}, {"big.pcapng.zst", {"zstd", "-dcq"}, 0}};
+    const std::vector<uint8_t> expected = pattern(7 * (1 << 20) + 12345, 11);
+    // Packet-sized pieces with one far larger than a member among them.
+    const size_t pieces[] = {60, 4, 28, 2500000, 3, 1500, 64};
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file(c.name);
+        pcapng_io_stream* out = pcapng_io_open(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        for (size_t at = 0, n = 0; at < expected.size(); ++n) {
+            const size_t size = std::min(pieces[n % std::size(pieces)], expected.size() - at);
+            ASSERT_EQ(pcapng_io_write(out, expected.data() + at, size), static_cast<int64_t>(size));
+            at += size;
+        }
+        ASSERT_EQ(pcapng_io_close(out), 0);
+
+        const std::vector<uint8_t> file = readFile(path);
+        if (c.min_gzip_members > 0) {
+            EXPECT_GE(gzipMemberCount(file), c.min_gzip_members);
+        }
+
+        pcapng_io_stream* in = pcapng_io_open(path.c_str(), "rb");
+        ASSERT_NE(in, nullptr);
+        std::vector<uint8_t> got(expected.size());
+        for (size_t at = 0; at < got.size();) {
+            const size_t size = std::min<size_t>(65536, got.size() - at);
+            ASSERT_EQ(pcapng_io_read(in, got.data() + at, size), static_cast<int64_t>(size)) << "at " << at;
+            at += size;
+        }
+        uint8_t extra[4];
+        EXPECT_LE(pcapng_io_read(in, extra, sizeof extra), 0);
+        EXPECT_FALSE(pcapng_io_failed(in));
+        EXPECT_EQ(pcapng_io_close(in), 0);
+        EXPECT_TRUE(got == expected);
+
+        std::vector<std::string> command = c.decompress;
+        command.push_back(path);
+        const test_support::CommandResult result = runCommand(command);
+        ASSERT_EQ(result.exitCode, 0) << result.err;
+        EXPECT_TRUE(std::vector<uint8_t>(result.out.begin(), result.out.end()) == expected);
+    }
+}
+
+// The gzip mode letters keep their zlib meaning: 'a' adds a member after
+// what the file holds, a digit is the level (0 stores), and letters only
+// zlib knows, such as 'T' (no compression at all), still reach zlib.
+TEST(PcapngIoTest, GzipModeLetters) {
+    const std::string text = "0123456789abcdefghij0123456789abcdefghij";
+    struct Case {
+        const char* mode;
+        std::string reads_back;
+        bool raw_text_in_file;
+    } cases[] = {
+        {"wb", text, false}, {"ab", "first|" + text, false}, {"wb0", text, true}, {"wbT", text, true}};
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string path = dir.file("mode.gz");
+        pcapng_io_stream* first = pcapng_io_open(path.c_str(), "wb");
+        ASSERT_EQ(pcapng_io_write(first, "first|", 6), 6);
+        ASSERT_EQ(pcapng_io_close(first), 0);
+
+        pcapng_io_stream* out = pcapng_io_open(path.c_str(), c.mode);
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(pcapng_io_write(out, text.data(), text.size()), static_cast<int64_t>(text.size()));
+        ASSERT_EQ(pcapng_io_close(out), 0);
+
+        const std::vector<uint8_t> file = readFile(path);
+        const std::string bytes(file.begin(), file.end());
+        EXPECT_EQ(bytes.find(text) != std::string::npos, c.raw_text_in_file);
+        pcapng_io_stream* in = pcapng_io_open(path.c_str(), "rb");
+        std::string got(c.reads_back.size() + 8, '\0');
+        const int64_t size = pcapng_io_read(in, got.data(), got.size());
+        ASSERT_GE(size, 0);
+        got.resize(static_cast<size_t>(size));
+        EXPECT_EQ(got, c.reads_back);
         EXPECT_EQ(pcapng_io_close(in), 0);
     }
 }
@@ -230,6 +351,29 @@ TEST(PcapngIoTest, WriteErrorsAreReportedOnClose) {
         pcapng_io_stream* stream = pcapng_io_open(path.c_str(), "wb");
         ASSERT_NE(stream, nullptr);
         for (size_t at = 0; at < data.size(); at += 64) pcapng_io_write(stream, data.data() + at, 64);
+        EXPECT_NE(pcapng_io_close(stream), 0);
+    }
+}
+
+// Compressed output reaches the file from the compressing threads while
+// writing goes on: a full disk is noticed then, and every later write is
+// refused, not only reported when the stream is closed.
+TEST(PcapngIoTest, WriteErrorsOfCompressingThreadsAreSticky) {
+    if (access("/dev/full", W_OK) != 0) GTEST_FAIL() << "/dev/full is needed";
+    TempDir dir;
+    for (const char* name : {"full.pcapng.gz", "full.pcapng.zst"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
+        pcapng_io_stream* stream = pcapng_io_open(path.c_str(), "wb");
+        ASSERT_NE(stream, nullptr);
+        // 32 MiB: more than all the members or jobs that can be in flight.
+        for (uint32_t mib = 0; mib < 32 && !pcapng_io_failed(stream); ++mib) {
+            const std::vector<uint8_t> data = pattern(1 << 20, mib);
+            pcapng_io_write(stream, data.data(), data.size());
+        }
+        EXPECT_TRUE(pcapng_io_failed(stream));
+        EXPECT_EQ(pcapng_io_write(stream, "abcd", 4), 0);
         EXPECT_NE(pcapng_io_close(stream), 0);
     }
 }

@@ -2,6 +2,8 @@
 // names and nanosecond timestamps as a standard reader sees them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
@@ -58,6 +60,41 @@ TEST_P(TsharkTest, ReadsCountNamesAndNanoseconds) {
         {"HOME=" + dir.path()});
     ASSERT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(splitLines(result.out), expected) << result.err;
+}
+
+// Several MiB of output, compressed on several threads in pieces: still one
+// capture to tshark, with every packet in its place.
+TEST_P(TsharkTest, ReadsALargeFileInOrder) {
+    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
+
+    constexpr uint32_t kPackets = 150000;  // about 7 MiB of blocks
+    std::vector<Packet> packets;
+    std::vector<std::string> expected;
+    packets.reserve(kPackets);
+    expected.reserve(kPackets);
+    for (uint32_t i = 0; i < kPackets; ++i) {
+        const uint8_t b0 = static_cast<uint8_t>(i), b1 = static_cast<uint8_t>(i >> 8), b2 = static_cast<uint8_t>(i >> 16);
+        const std::vector<uint8_t> frame = {0, 0, static_cast<uint8_t>(b1 & 7), b0, 8, 0, 0, 0, b2, b1, b0, 1, 2, 3, 4, 5};
+        const int64_t seconds = 1700000000 + i / 1000;
+        const int64_t nanoseconds = (i % 1000) * 1000000 + i % 997;
+        packets.push_back(packet(227, i % 3 ? "CAN 1" : "CAN 2", 1000000000, seconds, nanoseconds, frame));
+        char line[64];
+        std::snprintf(line, sizeof line, "%s\t%lld.%09lld", i % 3 ? "CAN 1" : "CAN 2", static_cast<long long>(seconds),
+                      static_cast<long long>(nanoseconds));
+        expected.push_back(line);
+    }
+
+    TempDir dir;
+    const std::string path = dir.file(GetParam());
+    ASSERT_EQ(pcapng_test::writeFile(path, packets), 0);
+
+    const test_support::CommandResult result = runCommand(
+        {"tshark", "-r", path, "-T", "fields", "-e", "frame.interface_name", "-e", "frame.time_epoch"},
+        {"HOME=" + dir.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    const std::vector<std::string> lines = splitLines(result.out);
+    ASSERT_EQ(lines.size(), expected.size()) << result.err;
+    for (size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "packet " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, TsharkTest, ::testing::Values("t.pcapng", "t.pcapng.gz", "t.pcapng.zst"));
