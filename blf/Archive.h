@@ -212,9 +212,12 @@ public:
     }
 
 protected:
+    // Likewise a part that would carry the object past what objectSize can
+    // describe is refused before it is copied.
     void emit(void* field, size_t size) override {
         if (!size) return;
         const size_t at = out_.size();
+        if (uint64_t{at} + size > std::numeric_limits<uint32_t>::max()) failTooLarge();
         out_.resize(at + size);
         std::memcpy(out_.data() + at, field, size);
     }
