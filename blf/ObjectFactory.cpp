@@ -16,6 +16,7 @@
 #include "blf/AfdxStatus.h"
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
+#include "blf/AttributeEvent.h"
 #include "blf/CanDriverError.h"
 #include "blf/CanDriverErrorExt.h"
 #include "blf/CanDriverHwSync.h"
@@ -31,6 +32,8 @@
 #include "blf/CanSettingChanged.h"
 #include "blf/DataLostBegin.h"
 #include "blf/DataLostEnd.h"
+#include "blf/DiagRequestInterpretation.h"
+#include "blf/DistributedObjectMember.h"
 #include "blf/DriverOverrun.h"
 #include "blf/EnvironmentVariable.h"
 #include "blf/EthernetErrorEx.h"
@@ -52,7 +55,11 @@
 #include "blf/FlexRayVFrReceiveMsgEx.h"
 #include "blf/FlexRayVFrStartCycle.h"
 #include "blf/FlexRayVFrStatus.h"
+#include "blf/FunctionBus.h"
 #include "blf/GlobalMarker.h"
+#include "blf/GpsEvent.h"
+#include "blf/J1708Message.h"
+#include "blf/KLineStatusEvent.h"
 #include "blf/LinBaudrateEvent.h"
 #include "blf/LinChecksumInfo.h"
 #include "blf/LinCrcError.h"
@@ -110,8 +117,13 @@
 #include "blf/MostTxLight.h"
 #include "blf/RealtimeClock.h"
 #include "blf/RestorePointContainer.h"
+#include "blf/SerialEvent.h"
 #include "blf/SystemVariable.h"
+#include "blf/TestStructure.h"
+#include "blf/TriggerCondition.h"
 #include "blf/WaterMarkEvent.h"
+#include "blf/WlanFrame.h"
+#include "blf/WlanStatistic.h"
 
 namespace blf {
 
@@ -159,12 +171,15 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinSpikeEvent: return new LinSpikeEvent;
     case ObjectType::CanDriverHwSync: return new CanDriverHwSync;
     case ObjectType::FlexRayStatusEvent: return new FlexRayStatusEvent;
+    case ObjectType::GpsEvent: return new GpsEvent;
     case ObjectType::FlexRayVFrError: return new FlexRayVFrError;
     case ObjectType::FlexRayVFrStatus: return new FlexRayVFrStatus;
     case ObjectType::FlexRayVFrStartCycle: return new FlexRayVFrStartCycle;
     case ObjectType::FlexRayVFrReceiveMsg: return new FlexRayVFrReceiveMsg;
     case ObjectType::RealtimeClock: return new RealtimeClock;
     case ObjectType::LinStatisticEvent: return new LinStatisticEvent;
+    case ObjectType::J1708MessageKind1: return new J1708Message;
+    case ObjectType::J1708MessageKind2: return new J1708Message;
     case ObjectType::LinMessage2: return new LinMessage2;
     case ObjectType::LinSendError2: return new LinSendError2;
     case ObjectType::LinSyncError2: return new LinSyncError2;
@@ -198,12 +213,16 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::LinUnexpectedWakeup: return new LinUnexpectedWakeup;
     case ObjectType::LinShortOrSlowResponse: return new LinShortOrSlowResponse;
     case ObjectType::LinDisturbanceEvent: return new LinDisturbanceEvent;
+    case ObjectType::SerialEvent: return new SerialEvent;
     case ObjectType::DriverOverrun: return new DriverOverrun;
     case ObjectType::EventComment: return new EventComment;
+    case ObjectType::WlanFrame: return new WlanFrame;
+    case ObjectType::WlanStatistic: return new WlanStatistic;
     case ObjectType::MostEcl: return new MostEcl;
     case ObjectType::GlobalMarker: return new GlobalMarker;
     case ObjectType::AfdxFrame: return new AfdxFrame;
     case ObjectType::AfdxStatistic: return new AfdxStatistic;
+    case ObjectType::KLineStatusEvent: return new KLineStatusEvent;
     case ObjectType::CanFdMessage: return new CanFdMessage;
     case ObjectType::CanFdMessage64: return new CanFdMessage64;
     case ObjectType::EthernetRxError: return new EthernetRxError;
@@ -219,14 +238,20 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
     case ObjectType::A429Message: return new A429Message;
     case ObjectType::EthernetStatistic: return new EthernetStatistic;
     case ObjectType::RestorePointContainer: return new RestorePointContainer;
+    case ObjectType::TestStructure: return new TestStructure;
+    case ObjectType::DiagRequestInterpretation: return new DiagRequestInterpretation;
     case ObjectType::EthernetFrameEx: return new EthernetFrameEx;
     case ObjectType::EthernetFrameForwarded: return new EthernetFrameForwarded;
     case ObjectType::EthernetErrorEx: return new EthernetErrorEx;
     case ObjectType::EthernetErrorForwarded: return new EthernetErrorForwarded;
+    case ObjectType::FunctionBus: return new FunctionBus;
     case ObjectType::DataLostBegin: return new DataLostBegin;
     case ObjectType::DataLostEnd: return new DataLostEnd;
     case ObjectType::WaterMarkEvent: return new WaterMarkEvent;
+    case ObjectType::TriggerCondition: return new TriggerCondition;
     case ObjectType::CanSettingChanged: return new CanSettingChanged;
+    case ObjectType::DistributedObjectMember: return new DistributedObjectMember;
+    case ObjectType::AttributeEvent: return new AttributeEvent;
     default: return nullptr;  // no class for this number: the reader skips the object
     }
 }

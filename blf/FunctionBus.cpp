@@ -1,0 +1,7 @@
+#include "blf/FunctionBus.h"
+
+namespace blf {
+
+FunctionBus::FunctionBus() : FunctionBusBase(ObjectType::FunctionBus) {}
+
+}  // namespace blf
