@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "blf/Archive.h"
-#include "blf/Exception.h"
 
 namespace blf_test {
 
@@ -37,13 +36,10 @@ void checkTakesNothingBeyond(const LengthCase& c) {
     for (auto [at, length] : c.lengths) putU32(raw, at, length);
     raw.resize(raw.size() + c.padding, 0);
 
-    std::unique_ptr<blf::ObjectHeaderBase> object;
-    try {
-        object = readObject(raw);
-    } catch (const blf::Exception&) {
-        return;  // refused: nothing taken
-    }
+    bool good = false;
+    const std::unique_ptr<blf::ObjectHeaderBase> object = readObject(raw, &good);
     ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
     // Sized in 64 bits from what the parts really hold, so that a part of
     // gigabytes cannot hide behind a size that wraps.
     blf::FieldSizer sizer;

@@ -59,8 +59,8 @@ struct LengthCase {
 inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
 // A length that reaches beyond the object never makes the reader take or
-// allocate more than the object holds: the object is refused as a format
-// error, or its parts together hold no more than its objectSize.
+// allocate more than the object holds: its parts are cut at the object's
+// end and together hold no more than its objectSize.
 void checkTakesNothingBeyond(const LengthCase& c);
 
 }  // namespace blf_test
