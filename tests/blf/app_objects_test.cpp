@@ -149,6 +149,7 @@ TEST_P(AppRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam());
 
 INSTANTIATE_TEST_SUITE_P(Classes, AppRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(AppObjectFactory, MapsNumbersToClasses) {
     struct Expected {

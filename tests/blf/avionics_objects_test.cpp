@@ -212,6 +212,7 @@ TEST_P(AvionicsRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetPara
 
 INSTANTIATE_TEST_SUITE_P(Classes, AvionicsRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 // A new object of every class: the factory's class for its number, the
 // header with that number, object version 0 and the class's size, then

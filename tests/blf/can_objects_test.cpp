@@ -136,6 +136,7 @@ TEST_P(CanRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam());
 
 INSTANTIATE_TEST_SUITE_P(Classes, CanRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(ObjectHeaders, FreshHeadersWriteTheirDefaults) {
     ObjectHeader header(ObjectType::CanMessage, 7);

@@ -117,6 +117,7 @@ TEST_P(DiagnosticRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetPa
 
 INSTANTIATE_TEST_SUITE_P(Classes, DiagnosticRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(DiagnosticObjectFactory, MapsNumbersToClasses) {
     struct Expected {

@@ -133,6 +133,7 @@ TEST_P(EthernetRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetPara
 
 INSTANTIATE_TEST_SUITE_P(Classes, EthernetRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(EthernetObjects, FreshObjectsWriteTheirHeaderAndZeros) {
     struct Fresh {

@@ -145,6 +145,7 @@ TEST_P(FlexRayRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam
 
 INSTANTIATE_TEST_SUITE_P(Classes, FlexRayRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(FlexRayObjects, FreshObjectsWriteTheirHeaderAndZeros) {
     const std::pair<ObjectType, uint32_t> sizes[] = {

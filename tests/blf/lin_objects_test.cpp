@@ -295,6 +295,7 @@ TEST_P(LinRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam());
 
 INSTANTIATE_TEST_SUITE_P(Classes, LinRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 // A class as the factory makes it: what a program that builds one writes.
 struct NewObjectCase {

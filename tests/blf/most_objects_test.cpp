@@ -360,6 +360,7 @@ TEST_P(MostRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam())
 
 INSTANTIATE_TEST_SUITE_P(Classes, MostRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 // Every type number makes its class; a new object writes its header form
 // with its own type and the class's fixed size, then zeros only.

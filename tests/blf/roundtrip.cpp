@@ -12,9 +12,14 @@ namespace {
 
 uint8_t pattern(size_t offset) { return static_cast<uint8_t>(offset * 7 + 3); }
 
+std::vector<std::vector<RoundTripCase> (*)()>& tables() {
+    static std::vector<std::vector<RoundTripCase> (*)()> all;
+    return all;
+}
+
 }  // namespace
 
-void checkRoundTrip(const RoundTripCase& c) {
+Bytes patternedObject(const RoundTripCase& c) {
     Bytes raw(c.objectSize);
     for (size_t i = 0; i < raw.size(); ++i) raw[i] = pattern(i);
     std::memcpy(raw.data(), "LOBJ", 4);
@@ -24,6 +29,25 @@ void checkRoundTrip(const RoundTripCase& c) {
     putU32(raw, 12, c.type);
     for (auto [at, value] : c.setBytes) raw[at] = value;
     raw.resize(raw.size() + c.padding, 0);
+    return raw;
+}
+
+bool registerRoundTrips(std::vector<RoundTripCase> (*table)()) {
+    tables().push_back(table);
+    return true;
+}
+
+std::vector<RoundTripCase> allRoundTripCases() {
+    std::vector<RoundTripCase> all;
+    for (auto table : tables()) {
+        std::vector<RoundTripCase> cases = table();
+        all.insert(all.end(), cases.begin(), cases.end());
+    }
+    return all;
+}
+
+void checkRoundTrip(const RoundTripCase& c) {
+    const Bytes raw = patternedObject(c);
 
     bool good = false;
     auto object = readObject(raw, &good);

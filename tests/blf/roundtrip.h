@@ -44,6 +44,16 @@ inline void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
 // Runs one case with GoogleTest assertions.
 void checkRoundTrip(const RoundTripCase& c);
 
+// The case's object as the round trip reads it: patterned bytes with the
+// header and the set bytes in place, then its padding.
+std::vector<uint8_t> patternedObject(const RoundTripCase& c);
+
+// Every family's table registers itself, so that one test can put a
+// patterned object of every class into one file. Returns true, for use as
+// the initialiser of a namespace-scope constant.
+bool registerRoundTrips(std::vector<RoundTripCase> (*table)());
+std::vector<RoundTripCase> allRoundTripCases();
+
 // A test name made of the case's name.
 std::string roundTripName(const RoundTripCase& c);
 

@@ -157,6 +157,7 @@ TEST_P(SerialRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(Classes, SerialRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
+const bool registered = registerRoundTrips(cases);
 
 TEST(SerialObjectFactory, MapsNumbersToClasses) {
     struct Expected {

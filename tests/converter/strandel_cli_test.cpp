@@ -9,6 +9,7 @@
 #include "blf/CanFdMessage64.h"
 #include "blf/CanMessage.h"
 #include "blf/CanOverloadFrame.h"
+#include "blf/File.h"
 #include "blf_bytes.h"
 #include "pcapng_test_util.h"
 #include "sample/SampleWriter.h"
@@ -396,6 +397,38 @@ TEST(OversizedFrames, AreCutToTheFrameSize) {
         EXPECT_EQ(p.data[4], 64);
     }
     EXPECT_EQ(packets[1].data[71], 0xEE);
+}
+
+// Objects of every type the library knows, each followed by a CAN frame on a
+// channel of its own: every CAN frame is converted, in order, whatever the
+// objects between them are.
+TEST(EveryObjectType, LeavesEveryCanFrameBetweenThem) {
+    TempDir dir;
+    std::vector<std::unique_ptr<blf::ObjectHeaderBase>> objects;
+    uint32_t frames = 0;
+    for (uint32_t type = 0; type <= 131; ++type) {
+        std::unique_ptr<blf::ObjectHeaderBase> object(blf::File::createObject(static_cast<blf::ObjectType>(type)));
+        if (!object) continue;
+        object->objectType = static_cast<blf::ObjectType>(type);
+        objects.push_back(std::move(object));
+        objects.push_back(canMessage(77, 0x400 + frames, frames));
+        ++frames;
+    }
+    ASSERT_EQ(frames, 123u);
+    const std::string input = dir.file("in.blf");
+    writeBlf(input, std::move(objects));
+
+    const auto r = runStrandel({input, dir.file("out.pcapng")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, "");
+    uint32_t seen = 0;
+    for (const auto& p : pcapng_test::readPackets(dir.file("out.pcapng"))) {
+        if (p.link_type != 227 || p.name != "4D") continue;  // channel 77
+        ASSERT_EQ(p.data.size(), 10u);
+        EXPECT_EQ(p.data[2] << 8 | p.data[3], static_cast<int>(0x400 + seen));
+        ++seen;
+    }
+    EXPECT_EQ(seen, frames);
 }
 
 // One real logger stores CAN FD frames of 64 data bytes with 48 of them: the
