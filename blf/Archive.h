@@ -253,7 +253,7 @@ protected:
     // Likewise a part that would carry the object past what objectSize can
     // describe is refused before it is copied.
     void emit(void* field, size_t size) override {
-        if (!size) return;
+        if (!size || !field) return;  // an empty part may have no storage
         const auto* bytes = static_cast<const uint8_t*>(field);
         if (uint64_t{out_.size()} + size > std::numeric_limits<uint32_t>::max()) failTooLarge();
         out_.insert(out_.end(), bytes, bytes + size);
