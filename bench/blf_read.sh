@@ -1,22 +1,61 @@
-#!/bin/sh
+#!/usr/bin/env bash
 # Reading speed of the BLF library: writes a sample of 5 million CAN frames
-# (zlib containers) and reads it back through File::read(), beside the time
-# of merely inflating the same containers on one thread.
-# Usage: bench/blf_read.sh [objects]
-set -eu
+# (zlib containers) and reads it back through File::read(), beside merely
+# inflating the same containers with zlib on one thread; then both again
+# while as many busy processes as there are cores run beside them. Every run
+# prints its wall time, CPU time (user + sys) and peak memory.
+# Usage: bench/blf_read.sh [objects]   (BUILD_DIR overrides build-bench)
+set -euo pipefail
 cd "$(dirname "$0")/.."
 objects=${1:-5000000}
+build=${BUILD_DIR:-build-bench}
+cores=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSTRANDEL_TESTS=OFF >/dev/null
-cmake --build build-bench -j "$(nproc)" --target blf-sample blf_read_bench >/dev/null
+if [ ! -x /usr/bin/time ]; then
+    echo "GNU time (/usr/bin/time, Debian package 'time') is needed for CPU time and peak memory" >&2
+    exit 1
+fi
+
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTRANDEL_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$cores" --target blf-sample blf_read_bench >/dev/null
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-./build-bench/tools/blf-sample --can "$objects" "$work/sample.blf"
-echo "sample: $objects CAN objects, $(du -m "$work/sample.blf" | cut -f1) MB on disk"
-inflate=$(./build-bench/bench/blf_read_bench inflate "$work/sample.blf")
-read=$(./build-bench/bench/blf_read_bench read "$work/sample.blf")
-echo "$inflate"
-echo "$read"
-awk -v a="$(echo "$inflate" | awk '{ print $2 }')" -v b="$(echo "$read" | awk '{ print $2 }')" \
-    'BEGIN { printf "reading: %.2f times the inflate-only time (target: at most 1.5)\n", b / a }'
+busy_pids=()
+stop_load() {
+    if [ "${#busy_pids[@]}" -gt 0 ]; then
+        kill "${busy_pids[@]}" 2>/dev/null || true
+        wait "${busy_pids[@]}" 2>/dev/null || true
+        busy_pids=()
+    fi
+}
+trap 'stop_load; rm -rf "$work"' EXIT
+
+"$build/tools/blf-sample" --can "$objects" "$work/sample.blf"
+echo "sample: $objects CAN objects, $(du -m "$work/sample.blf" | cut -f1) MB on disk; $cores cores"
+
+declare -A wall_of
+run() {
+    local mode=$1 label=$2 line wall user sys kib
+    line=$(/usr/bin/time -o "$work/time" -f '%e %U %S %M' "$build/bench/blf_read_bench" "$mode" "$work/sample.blf")
+    read -r wall user sys kib < <(tail -n 1 "$work/time")
+    echo "$line"
+    awk -v w="$wall" -v u="$user" -v s="$sys" -v k="$kib" -v l="$label" \
+        'BEGIN { printf "         %s wall %.2f s, cpu %.2f s, peak %.1f MB\n", l, w, u + s, k / 1024 }'
+    wall_of[$mode$label]=$wall
+}
+
+run inflate ""
+run read ""
+for ((i = 0; i < cores; i++)); do
+    (while :; do :; done) &
+    busy_pids+=($!)
+done
+echo "--- with $cores busy processes beside"
+run inflate "(loaded)"
+run read "(loaded)"
+stop_load
+
+awk -v a="${wall_of[inflate]}" -v b="${wall_of[read]}" -v c="${wall_of[inflate(loaded)]}" -v d="${wall_of[read(loaded)]}" 'BEGIN {
+    printf "reading: %.2f times the inflate-only time (target: at most 0.5)\n", b / a
+    printf "reading under load: %.2f times the inflate-only time under the same load\n", d / c
+}'
