@@ -11,23 +11,12 @@ objects=${1:-5000000}
 build=${BUILD_DIR:-build-bench}
 cores=$(nproc 2>/dev/null || echo 2)
 
-if [ ! -x /usr/bin/time ]; then
-    echo "GNU time (/usr/bin/time, Debian package 'time') is needed for CPU time and peak memory" >&2
-    exit 1
-fi
+. bench/load.sh
 
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTRANDEL_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$cores" --target blf-sample blf_read_bench >/dev/null
 
 work=$(mktemp -d)
-busy_pids=()
-stop_load() {
-    if [ "${#busy_pids[@]}" -gt 0 ]; then
-        kill "${busy_pids[@]}" 2>/dev/null || true
-        wait "${busy_pids[@]}" 2>/dev/null || true
-        busy_pids=()
-    fi
-}
 trap 'stop_load; rm -rf "$work"' EXIT
 
 "$build/tools/blf-sample" --can "$objects" "$work/sample.blf"
@@ -46,10 +35,7 @@ run() {
 
 run inflate ""
 run read ""
-for ((i = 0; i < cores; i++)); do
-    (while :; do :; done) &
-    busy_pids+=($!)
-done
+start_load "$cores"
 echo "--- with $cores busy processes beside"
 run inflate "(loaded)"
 run read "(loaded)"
