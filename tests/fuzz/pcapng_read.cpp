@@ -16,11 +16,15 @@ namespace {
 void read_all(const std::string& path) {
     pcapng_handle* handle = pcapng_open(path.c_str(), "rb");
     if (!handle) return;
-    pcapng_packet_interface interface{};
+    // A packet always comes with its interface filled in from the file's
+    // table: never with the name that the record held before.
+    static const char stale[] = "stale";
+    pcapng_packet_interface interface{0, stale, stale, 0};
     pcapng_packet_header header{};
     const uint8_t* data = nullptr;
     volatile uint32_t sink = 0;
     while (pcapng_read_packet(handle, &interface, &header, &data) == 1) {
+        if (interface.name == stale || interface.description == stale) __builtin_trap();
         if (header.captured_length > 0 && !data) __builtin_trap();
         for (uint32_t i = 0; i < header.captured_length; ++i) sink = sink + data[i];
         if (interface.name) sink = sink + static_cast<uint32_t>(std::strlen(interface.name));
@@ -28,6 +32,7 @@ void read_all(const std::string& path) {
         if (header.comment) sink = sink + static_cast<uint32_t>(std::strlen(header.comment));
         std::free(const_cast<char*>(header.comment));
         header.comment = nullptr;
+        interface.name = interface.description = stale;
     }
     pcapng_close(handle);
 }
