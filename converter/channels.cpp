@@ -143,10 +143,9 @@ void configure_xml_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppT
     // Bounds on what a description may cost: the text of one key and of all
     // keys together, and how often one key is parsed. A chunk beyond them
     // would leave a hole in its document, so the whole key is given up.
-    const std::string key_text = std::to_string(key);
     if (object->text.size() > max_xml_description_size - description.text.size()) {
         description.abandoned = true;
-        skip_metadata("the XML channel description " + key_text + " grows beyond " +
+        skip_metadata("the XML channel description " + std::to_string(key) + " grows beyond " +
                       std::to_string(max_xml_description_size) + " bytes");
         return;
     }
@@ -164,7 +163,7 @@ void configure_xml_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppT
     if (description.parses > 0 && description.text.size() == description.parsed) return;
     if (description.parses == max_xml_description_parses) {
         description.abandoned = true;
-        skip_metadata("the XML channel description " + key_text + " is completed more than " +
+        skip_metadata("the XML channel description " + std::to_string(key) + " is completed more than " +
                       std::to_string(max_xml_description_parses) + " times");
         return;
     }
