@@ -13,6 +13,7 @@
 
 #include "blf/Exception.h"
 #include "blf/File.h"
+#include "channels.h"
 #include "dispatch.h"
 #include "pcapng_exporter.h"
 #include "time_base.h"
@@ -76,6 +77,12 @@ int convert(const arguments& a) {
         std::cerr << "Input and output are the same file: " << a.outfile << "\n";
         return 1;
     }
+    // The map is read before the output is created: writing the output
+    // would destroy it.
+    if (!a.map_file.empty() && same_file(a.map_file, a.outfile)) {
+        std::cerr << "Channel map " << a.map_file << ": Input and output are the same file: " << a.outfile << "\n";
+        return 1;
+    }
 
     blf::File file;
     try {
@@ -89,6 +96,12 @@ int convert(const arguments& a) {
     }
 
     pcapng_exporter::PcapngExporter exporter(a.outfile, a.map_file);
+    // A fault in the middle of the conversion leaves no half-written output.
+    auto abandon = [&] {
+        file.close();
+        exporter.close();
+        remove_output(a.outfile);
+    };
     try {
         const uint64_t startdate = strandel::calculate_startdate(&file);
         while (file.good()) {
@@ -102,19 +115,25 @@ int convert(const arguments& a) {
             if (!object) break;
             strandel::convert_object(exporter, object.get(), startdate);
         }
+    } catch (const pcapng_exporter::write_error&) {
+        // The first write that fails ends the run: whatever follows could
+        // only land behind a hole.
+        abandon();
+        std::cerr << "Error writing: " << a.outfile << "\n";
+        return 1;
     } catch (...) {
-        // A fault in the middle of the conversion: no half-written output.
-        file.close();
-        exporter.close();
-        remove_output(a.outfile);
+        abandon();
         throw;
     }
     file.close();
-    if (const std::optional<blf::ReadDamage> damage = file.damage()) report_damage(a.infile, *damage);
     if (exporter.close() != 0) {
+        remove_output(a.outfile);
         std::cerr << "Error writing: " << a.outfile << "\n";
         return 1;
     }
+    if (const std::optional<blf::ReadDamage> damage = file.damage()) report_damage(a.infile, *damage);
+    if (const std::optional<std::string> skipped = strandel::skipped_channel_metadata())
+        std::cerr << a.infile << ": " << *skipped << "\n";
     return 0;
 }
 

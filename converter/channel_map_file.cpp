@@ -1,7 +1,10 @@
 #include "channel_map_file.h"
 
+#include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -26,9 +29,23 @@ uint32_t key_of_number(const json& value) {
 }
 
 // A string channel key: an unsigned integer with automatic base (0x
-// hexadecimal, leading 0 octal, else decimal), cut to 32 bits. std::stoull
-// throws std::invalid_argument or std::out_of_range for what it cannot read.
-uint32_t key_of_string(const std::string& text) { return static_cast<uint32_t>(std::stoull(text, nullptr, 0)); }
+// hexadecimal, leading 0 octal, else decimal), after optional leading white
+// space and '+'. The whole string must be the number, and the number must be
+// a 32-bit key: "-1" or "1abc" are no keys.
+uint32_t key_of_string(const std::string& text) {
+    const char* const begin = text.c_str();
+    const char* digits = begin;
+    while (std::isspace(static_cast<unsigned char>(*digits))) ++digits;
+    if (*digits == '-') throw std::invalid_argument("\"chl_id\" \"" + text + "\" is negative");
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(digits, &end, 0);
+    if (end == digits || *end != '\0' || text.size() != static_cast<size_t>(end - begin))
+        throw std::invalid_argument("\"chl_id\" \"" + text + "\" is not a number");
+    if (errno == ERANGE || value > UINT32_MAX)
+        throw std::invalid_argument("\"chl_id\" \"" + text + "\" is beyond 32 bits");
+    return static_cast<uint32_t>(value);
+}
 
 uint32_t key_of(const json& value) {
     if (value.is_string()) return key_of_string(value.get_ref<const std::string&>());
@@ -36,27 +53,45 @@ uint32_t key_of(const json& value) {
     return value.get<bool>() ? 1 : 0;  // anything but a boolean raises the reader's type error
 }
 
+uint32_t direction_of(const std::string& text) {
+    if (text == "Tx") return direction_outbound;
+    if (text == "Rx") return direction_inbound;
+    if (text == "undefined") return direction_undefined;
+    throw std::invalid_argument("\"pkt_dir\" \"" + text + "\" is none of \"Rx\", \"Tx\" and \"undefined\"");
+}
+
+// The channel object under `key` of a mapping; anything but an object would
+// match or change nothing the user can see, so it is refused.
+const json& channel_object(const json& mapping, const char* key) {
+    const json& value = mapping.at(key);
+    if (!value.is_object()) throw std::invalid_argument(std::string("\"") + key + "\" is not an object");
+    return value;
+}
+
 }  // namespace
 
 void from_json(const json& j, channel_info& info) {
     info = channel_info{};
-    if (!j.is_object()) return;
+    if (!j.is_object()) throw std::invalid_argument("a channel is not an object");
     if (auto it = j.find("chl_id"); it != j.end()) info.chl_id = key_of(*it);
     if (auto it = j.find("inf_name"); it != j.end()) info.inf_name = it->get<std::string>();
-    if (auto it = j.find("pkt_dir"); it != j.end()) {
-        const std::string direction = it->get<std::string>();
-        if (direction == "Tx")
-            info.pkt_dir = direction_outbound;
-        else if (direction == "Rx")
-            info.pkt_dir = direction_inbound;
-        else if (direction == "undefined")
-            info.pkt_dir = direction_undefined;
-    }
+    if (auto it = j.find("pkt_dir"); it != j.end()) info.pkt_dir = direction_of(it->get<std::string>());
 }
 
 void from_json(const json& j, channel_mapping& mapping) {
-    j.at("when").get_to(mapping.when);
-    j.at("change").get_to(mapping.change);
+    channel_object(j, "when").get_to(mapping.when);
+    channel_object(j, "change").get_to(mapping.change);
+    // The name goes into the interface's name option with its NUL: what
+    // does not fit there, or would be cut by an inner NUL, is no name the
+    // output can carry.
+    if (const std::optional<std::string>& name = mapping.change.inf_name) {
+        if (name->size() > max_interface_name_length)
+            throw std::invalid_argument("\"inf_name\" of " + std::to_string(name->size()) +
+                                        " bytes is longer than an interface name can be (" +
+                                        std::to_string(max_interface_name_length) + " bytes)");
+        if (name->find('\0') != std::string::npos)
+            throw std::invalid_argument("\"inf_name\" holds a NUL character");
+    }
 }
 
 void to_json(json&, const channel_info&) { throw std::logic_error("Not Implemented"); }

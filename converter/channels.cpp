@@ -18,10 +18,25 @@ constexpr uint32_t bus_type_lin = 5;
 constexpr uint32_t bus_type_flexray = 7;
 constexpr uint32_t bus_type_ethernet = 11;
 
-// The XML channel descriptions collected so far, by document key, each in
-// the order its chunks arrived. A document may be split over several
-// objects, so the texts are kept for the whole run.
-std::map<int, std::string> xml_channel_mapping;
+// One XML channel description being collected.
+struct xml_description {
+    std::string text;      // every chunk of its key, in arrival order
+    size_t parsed = 0;     // size of `text` when it was last parsed
+    unsigned parses = 0;
+    bool abandoned = false;  // over a bound: its chunks are no longer read
+};
+
+// The XML channel descriptions collected so far, by document key. A
+// document may be split over several objects, so the texts are kept for the
+// whole run.
+std::map<int, xml_description> xml_channel_mapping;
+size_t xml_collected = 0;  // bytes held by all of them
+// Why channel metadata was first left unread, once that has happened.
+std::optional<std::string> metadata_skipped;
+
+void skip_metadata(std::string reason) {
+    if (!metadata_skipped) metadata_skipped = "channel metadata skipped: " + std::move(reason);
+}
 
 bool is_continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -123,11 +138,38 @@ void configure_db_channel(pcapng_exporter::PcapngExporter* exporter, blf::AppTex
 void configure_xml_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppText* object) {
     const int key = static_cast<int>(object->sourceInfo >> 24);
     const uint32_t completion_length = object->sourceInfo & 0xFFFFFF;
-    std::string& collected = xml_channel_mapping[key];
-    collected += object->text;
+    xml_description& description = xml_channel_mapping[key];
+    if (description.abandoned) return;
+    // Bounds on what a description may cost: the text of one key and of all
+    // keys together, and how often one key is parsed. A chunk beyond them
+    // would leave a hole in its document, so the whole key is given up.
+    if (object->text.size() > max_xml_description_size - description.text.size()) {
+        description.abandoned = true;
+        skip_metadata("the XML channel description " + std::to_string(key) + " grows beyond " +
+                      std::to_string(max_xml_description_size) + " bytes");
+        return;
+    }
+    if (object->text.size() > max_xml_descriptions_size - xml_collected) {
+        description.abandoned = true;
+        skip_metadata("the XML channel descriptions grow beyond " + std::to_string(max_xml_descriptions_size) +
+                      " bytes in all");
+        return;
+    }
+    description.text += object->text;
+    xml_collected += object->text.size();
     // The chunk that completes a document states its own length.
     if (object->textLength != completion_length) return;
-    configure_xml_document(exporter, collected);
+    // Parsing the same text again would only yield the mappings it gave.
+    if (description.parses > 0 && description.text.size() == description.parsed) return;
+    if (description.parses == max_xml_description_parses) {
+        description.abandoned = true;
+        skip_metadata("the XML channel description " + std::to_string(key) + " is completed more than " +
+                      std::to_string(max_xml_description_parses) + " times");
+        return;
+    }
+    ++description.parses;
+    description.parsed = description.text.size();
+    configure_xml_document(exporter, description.text);
 }
 
 void configure_xml_channel(pcapng_exporter::PcapngExporter* exporter, tinyxml2::XMLElement* channel) {
@@ -191,9 +233,15 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return fields;
 }
 
+std::optional<std::string> skipped_channel_metadata() { return metadata_skipped; }
+
 namespace detail {
 
-void reset_xml_channel_mapping() { xml_channel_mapping.clear(); }
+void reset_xml_channel_mapping() {
+    xml_channel_mapping.clear();
+    xml_collected = 0;
+    metadata_skipped.reset();
+}
 
 }  // namespace detail
 

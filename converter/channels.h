@@ -35,8 +35,20 @@ void configure_db_channel(pcapng_exporter::PcapngExporter* exporter, blf::AppTex
 // the document key, bits 0-23 the completion length. Chunks are collected
 // per key for the whole run; a chunk whose own length equals its completion
 // length completes the document, and everything collected under its key is
-// parsed then.
+// parsed then, unless it is the text already parsed. What this costs is
+// bounded: a key whose text would grow beyond max_xml_description_size (or
+// all keys' beyond max_xml_descriptions_size), or that is completed more
+// than max_xml_description_parses times, is given up from that chunk on
+// (skipped_channel_metadata says so).
 void configure_xml_channels(pcapng_exporter::PcapngExporter* exporter, blf::AppText* object);
+
+constexpr size_t max_xml_description_size = 1 << 20;
+constexpr size_t max_xml_descriptions_size = 4 << 20;
+constexpr unsigned max_xml_description_parses = 16;
+
+// Why channel metadata was left unread in this run (the first reason, as a
+// line for the user), or nothing when all of it was read.
+std::optional<std::string> skipped_channel_metadata();
 
 // The mappings of one "channel" element: the channel's own, then one per
 // readable port.
@@ -51,9 +63,7 @@ std::optional<uint16_t> bus_name_to_linklayer(const std::string& bus_name);
 // end: "a;;b" gives a, "" and b; "a;" gives a alone; "" gives nothing.
 std::vector<std::string> split(const std::string& text, char separator);
 
-// Longest interface name the output can hold: a name is written with its
-// terminating NUL into an option whose length field is 16 bits wide.
-constexpr size_t max_interface_name_length = 65534;
+using pcapng_exporter::max_interface_name_length;
 
 // `name` cut to at most max_interface_name_length bytes, never inside a
 // UTF-8 sequence.
@@ -61,10 +71,11 @@ std::string fit_interface_name(std::string name);
 
 namespace detail {
 
-// Forgets every XML channel description collected so far, as at the start
-// of a run. The program never calls it: a description may be split over
-// objects anywhere in the file, so it keeps what it collects for the whole
-// run. Tests call it to start each case from nothing.
+// Forgets every XML channel description collected so far and any skipped
+// metadata, as at the start of a run. The program never calls it: a
+// description may be split over objects anywhere in the file, so it keeps
+// what it collects for the whole run. Tests call it to start each case from
+// nothing.
 void reset_xml_channel_mapping();
 
 }  // namespace detail

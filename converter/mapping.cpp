@@ -19,19 +19,23 @@ bool mapping_match(const packet_channel& key, const channel_info& when) {
     return true;
 }
 
+resolved_channel mapping_apply(const channel_mapping* mapping, const packet_channel& key) {
+    resolved_channel result{key.chl_id, nullptr, key.pkt_dir};
+    if (!mapping) return result;
+    // The link type of a change is never applied: a packet keeps its own.
+    if (mapping->change.chl_id) result.chl_id = *mapping->change.chl_id;
+    if (mapping->change.inf_name) result.inf_name = &*mapping->change.inf_name;
+    if (mapping->change.pkt_dir) result.pkt_dir = *mapping->change.pkt_dir;
+    return result;
+}
+
 resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_packet_interface& interface,
                                  const pcapng_packet_header& header, uint32_t channel_key) {
     const packet_channel key{channel_key, interface.link_type, interface.name, header.flags & 3u};
-    resolved_channel result{channel_key, nullptr, header.flags & 3u};
     for (const channel_mapping& mapping : mappings) {
-        if (!mapping_match(key, mapping.when)) continue;
-        // The link type of a change is never applied: a packet keeps its own.
-        if (mapping.change.chl_id) result.chl_id = *mapping.change.chl_id;
-        if (mapping.change.inf_name) result.inf_name = &*mapping.change.inf_name;
-        if (mapping.change.pkt_dir) result.pkt_dir = *mapping.change.pkt_dir;
-        break;
+        if (mapping_match(key, mapping.when)) return mapping_apply(&mapping, key);
     }
-    return result;
+    return mapping_apply(nullptr, key);
 }
 
 size_t format_interface_name(uint32_t channel_key, char (&out)[9]) {

@@ -2,6 +2,7 @@
 // direction turn into the interface name and direction that reach the file.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -36,6 +37,10 @@ struct channel_mapping {
 // Tried in order; the first mapping that matches applies.
 using mapping_list = std::vector<channel_mapping>;
 
+// Longest interface name the output can hold: a name is written with its
+// terminating NUL into an option whose length field is 16 bits wide.
+constexpr size_t max_interface_name_length = 65534;
+
 // What one packet brings to the mapping: every member is known except the
 // name, which only some encoders propose (null: none).
 struct packet_channel {
@@ -58,6 +63,10 @@ struct resolved_channel {
 // True when every member present in `when` is present in `key` with an
 // equal value.
 bool mapping_match(const packet_channel& key, const channel_info& when);
+
+// The outcome for a packet of `key` when `mapping` (null: none) is the
+// first that matches it.
+resolved_channel mapping_apply(const channel_mapping* mapping, const packet_channel& key);
 
 // Applies the first mapping of `mappings` that matches the packet.
 resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_packet_interface& interface,

@@ -18,10 +18,10 @@ using strandel::link_type_flexray;
 using strandel::link_type_lin;
 using strandel::link_type_socketcan;
 
-std::shared_ptr<mapping_list> load_mappings(const std::string& map_file) {
-    if (map_file.empty()) return std::make_shared<mapping_list>();
+std::shared_ptr<mapping_table> load_mappings(const std::string& map_file) {
+    if (map_file.empty()) return std::make_shared<mapping_table>();
     try {
-        return std::make_shared<mapping_list>(read_mapping_file(map_file));
+        return std::make_shared<mapping_table>(read_mapping_file(map_file));
     } catch (const std::exception& e) {
         // The reader's own messages do not say which file they are about.
         throw std::runtime_error("Channel map " + map_file + ": " + e.what());
@@ -38,7 +38,8 @@ PcapngExporter::PcapngExporter(std::string output_path, std::string map_file)
 
 void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface interface,
                                   pcapng_packet_header header, const uint8_t* data) {
-    const resolved_channel resolved = mapping_resolve(*mappings_, interface, header, channel_key);
+    const packet_channel key{channel_key, interface.link_type, interface.name, header.flags & 3u};
+    const resolved_channel resolved = mapping_apply(mappings_->first_match(key), key);
     // The name lives in the mapping list (which this object keeps alive) or
     // in this buffer until the library has copied what it keeps.
     char default_name[9];
@@ -47,7 +48,8 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
     interface.name = name;
     interface.description = name;
     header.flags = (header.flags & ~3u) | (resolved.pkt_dir & 3u);
-    pcapng_write_packet(handle_, &interface, &header, data);
+    if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
+        throw write_error("a packet could not be written");
 }
 
 int PcapngExporter::write_packet(pcapng_packet_interface interface, pcapng_packet_header header,
@@ -129,8 +131,8 @@ void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
 void PcapngExporter::append_mapping(channel_mapping mapping) {
     // A copy taken before keeps its snapshot; without one, the list grows in
     // place, so that a long channel description is added in linear time.
-    if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_list>(*mappings_);
-    mappings_->push_back(std::move(mapping));
+    if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_table>(*mappings_);
+    mappings_->append(std::move(mapping));
 }
 
 int PcapngExporter::close() {

@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "mapping.h"
+#include "mapping_table.h"
 #include "pcapng_ext.h"
 
 namespace pcapng_exporter {
@@ -56,6 +58,13 @@ struct flexray_frame {
     std::array<uint8_t, 2 * 127> payload{};
 };
 
+// A packet that did not reach the output: the output is incomplete, and
+// the run cannot go on without a hole in it.
+class write_error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // Owns the output (from construction to close()) and the ordered mapping
 // list. Copies are cheap and meant to be passed by value: a copy shares the
 // output and a snapshot of the list as it was when the copy was taken, so a
@@ -73,8 +82,9 @@ public:
     // Writes one packet of `interface.link_type` on the channel `channel_key`.
     // The caller fills the link type and resolution and proposes a name for
     // matching (or null); the mapping decides the name and description that
-    // are written, and the direction bits of the header's flags. A packet the
-    // library refuses is reported by the library and makes close() fail.
+    // are written, and the direction bits of the header's flags. Throws
+    // write_error when the packet could not be written (a failed write of
+    // the stream, or a packet the library refuses and reports).
     void write_packet(uint32_t channel_key, pcapng_packet_interface interface, pcapng_packet_header header,
                       const uint8_t* data);
 
@@ -105,10 +115,11 @@ public:
     // a payload length above 127 words is cut to 127, in the header as well.
     void write_flexray(frame_header header, flexray_frame frame);
 
-    // Appends a mapping behind those already present; packets written
+    // Appends a mapping behind those already present, unless one with an
+    // equal `when` is there already (it would never apply); packets written
     // through copies taken before do not see it.
     void append_mapping(channel_mapping mapping);
-    const mapping_list& mappings() const { return *mappings_; }
+    const mapping_list& mappings() const { return mappings_->list(); }
 
     // Finishes and closes the output. 0 when everything reached the file;
     // non-zero when any write or the close itself failed. Further calls do
@@ -125,7 +136,7 @@ private:
     // copies still hold it: none may write then.
     pcapng_handle* handle_ = nullptr;
     // Shared with the copies; changed in place only while no copy shares it.
-    std::shared_ptr<mapping_list> mappings_;
+    std::shared_ptr<mapping_table> mappings_;
 };
 
 // A new NUL-terminated copy of every byte of `text`; the caller releases it

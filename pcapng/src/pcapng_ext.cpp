@@ -451,11 +451,18 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
     *data = nullptr;
     const uint8_t* body = block->block_body;
     const bool swap = handle->swap_endianness;
+    // A packet of an interface that no description block of its section
+    // introduced is damage: it has no link type to be read by. The index is
+    // taken in 64 bits so that a large id cannot wrap round onto an
+    // interface of an earlier section.
+    const uint64_t index = block->block_type == PCAPNG_ENHANCED_PACKET_BLOCK
+                               ? uint64_t{handle->section_interface_offset} + pcapng_load32(body, false)
+                               : handle->section_interface_offset;
+    if (__get_interface(handle, index, interface) != 0) {
+        pcapng_free_block(block);
+        return 0;
+    }
     if (block->block_type == PCAPNG_ENHANCED_PACKET_BLOCK) {
-        const uint32_t index = handle->section_interface_offset + pcapng_load32(body, false);
-        if (handle->interface_count == 0) __get_interface(handle, index, interface);
-        else if (index < handle->interface_count) *interface = handle->interfaces[index];
-
         const uint64_t resolution = interface->timestamp_resolution ? interface->timestamp_resolution : kDefaultResolution;
         const uint64_t ticks = (uint64_t{pcapng_load32(body + 4, false)} << 32) | pcapng_load32(body + 8, false);
         header->timestamp.seconds = static_cast<int64_t>(ticks / resolution);
@@ -477,7 +484,6 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         const uint32_t original = pcapng_load32(body, false);
         header->captured_length = original < present ? original : present;
         header->original_length = original;
-        __get_interface(handle, handle->section_interface_offset, interface);
         *data = body + 4;
     }
     header->comment = __alloc_option_string(block, PCAPNG_OPT_COMMENT);

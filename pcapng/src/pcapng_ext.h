@@ -95,7 +95,9 @@ int pcapng_write_packet(pcapng_handle* handle, const pcapng_packet_interface* in
                         const pcapng_packet_header* header, const void* data);
 
 // Reads the next packet (enhanced or simple packet block). 1 for a packet,
-// 0 at the end, on damage or for a null argument. The interface's strings
+// with every field of interface and header filled; 0 at the end, on damage
+// (also a packet whose interface no description block of its section
+// introduced) or for a null argument. The interface's strings
 // and *data stay valid until the next call or pcapng_close; header->comment
 // is a new string the caller frees.
 int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface,

@@ -43,17 +43,17 @@ INSTANTIATE_TEST_SUITE_P(Forms, ChannelKey,
                                            KeyCase{"HexString", R"({"chl_id": "0x1A"})", 26u},
                                            KeyCase{"UpperHexString", R"({"chl_id": "0X1a"})", 26u},
                                            KeyCase{"OctalString", R"({"chl_id": "032"})", 26u},
-                                           KeyCase{"TrailingLetters", R"({"chl_id": "26abc"})", 26u},
+                                           KeyCase{"ZeroString", R"({"chl_id": "0"})", 0u},
                                            KeyCase{"LeadingBlank", R"({"chl_id": " 26"})", 26u},
-                                           KeyCase{"StringBeyond32Bits", R"({"chl_id": "0x100000005"})", 5u},
+                                           KeyCase{"PlusSign", R"({"chl_id": "+26"})", 26u},
+                                           KeyCase{"LargestString", R"({"chl_id": "0xFFFFFFFF"})", 4294967295u},
                                            KeyCase{"NumberBeyond32Bits", R"({"chl_id": 4294967296})", 0u},
                                            KeyCase{"NegativeNumber", R"({"chl_id": -1})", 4294967295u},
                                            KeyCase{"Fraction", R"({"chl_id": 26.9})", 26u},
                                            KeyCase{"HugeFraction", R"({"chl_id": 1e30})", 0u},
                                            KeyCase{"NegativeFraction", R"({"chl_id": -1.5})", 4294967295u},
                                            KeyCase{"True", R"({"chl_id": true})", 1u},
-                                           KeyCase{"Absent", R"({"other": 3})", std::nullopt},
-                                           KeyCase{"WhenNotAnObject", R"(7)", std::nullopt}),
+                                           KeyCase{"Absent", R"({"other": 3})", std::nullopt}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChannelMapFile, ReadsMappingsInFileOrder) {
@@ -62,7 +62,7 @@ TEST(ChannelMapFile, ReadsMappingsInFileOrder) {
         "mappings": [
             {"when": {"chl_id": 1}, "change": {"inf_name": "Powertrain", "pkt_dir": "Tx"}},
             {"when": {"inf_name": "2", "pkt_dir": "undefined"}, "change": {"chl_id": "7", "pkt_dir": "Rx"}},
-            {"when": {}, "change": {"pkt_dir": "tx", "extra": 1}}
+            {"when": {}, "change": {"extra": 1}}
         ]})");
     ASSERT_EQ(list.size(), 3u);
     EXPECT_EQ(list[0].when.chl_id, 1u);
@@ -73,8 +73,7 @@ TEST(ChannelMapFile, ReadsMappingsInFileOrder) {
     EXPECT_EQ(list[1].when.pkt_dir, uint32_t{direction_undefined});
     EXPECT_EQ(list[1].change.chl_id, 7u);
     EXPECT_EQ(list[1].change.pkt_dir, uint32_t{direction_inbound});
-    // A direction written in another case is no direction at all.
-    EXPECT_FALSE(list[2].change.pkt_dir);
+    EXPECT_FALSE(list[2].change.pkt_dir || list[2].change.chl_id || list[2].change.inf_name);
     EXPECT_FALSE(list[2].when.chl_id || list[2].when.inf_name || list[2].when.pkt_dir || list[2].when.link_type);
 }
 
@@ -85,12 +84,13 @@ TEST(ChannelMapFile, AcceptsVersionOneInEveryNumericForm) {
     }
 }
 
-enum class Fault { InvalidVersion, TypeError, MissingKey, ParseError, BadNumber, NumberTooLarge };
+enum class Fault { InvalidVersion, TypeError, MissingKey, ParseError, BadMap };
 
 struct FaultCase {
     const char* name;
-    const char* text;
+    std::string text;
     Fault fault;
+    const char* message = nullptr;  // what a bad map says, when it matters
 };
 
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
@@ -109,15 +109,20 @@ TEST_P(MapFault, Throws) {
     } catch (const json::parse_error&) {
         EXPECT_EQ(c.fault, Fault::ParseError);
     } catch (const std::invalid_argument& e) {
-        EXPECT_EQ(c.fault, std::string(e.what()) == "stoull" ? Fault::BadNumber : Fault::InvalidVersion) << e.what();
-        if (c.fault == Fault::InvalidVersion) {
-            EXPECT_STREQ(e.what(), "Invalid mapping version");
+        const bool version = std::string(e.what()) == "Invalid mapping version";
+        EXPECT_EQ(c.fault, version ? Fault::InvalidVersion : Fault::BadMap) << e.what();
+        if (c.message) {
+            EXPECT_STREQ(e.what(), c.message);
         }
-    } catch (const std::out_of_range& e) {
-        EXPECT_EQ(c.fault, Fault::NumberTooLarge);
-        EXPECT_STREQ(e.what(), "stoull");
     }
 }
+
+// A mapping whose "when" is `when` and whose "change" is `change`.
+std::string mapping(const std::string& when, const std::string& change) {
+    return R"({"version": 1, "mappings": [{"when": )" + when + R"(, "change": )" + change + "}]}";
+}
+
+std::string changeName(size_t length) { return mapping("{}", R"({"inf_name": ")" + std::string(length, 'n') + R"("})"); }
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, MapFault,
@@ -133,22 +138,52 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{"MappingsObject", R"({"version": 1, "mappings": {"when": {}, "change": {}}})", Fault::TypeError},
         FaultCase{"ChangeMissing", R"({"version": 1, "mappings": [{"when": {}}]})", Fault::MissingKey},
         FaultCase{"MappingNotObject", R"({"version": 1, "mappings": [3]})", Fault::TypeError},
-        FaultCase{"NameNumber", R"({"version": 1, "mappings": [{"when": {"inf_name": 3}, "change": {}}]})",
-                  Fault::TypeError},
-        FaultCase{"DirectionNumber", R"({"version": 1, "mappings": [{"when": {}, "change": {"pkt_dir": 2}}]})",
-                  Fault::TypeError},
-        FaultCase{"KeyNull", R"({"version": 1, "mappings": [{"when": {"chl_id": null}, "change": {}}]})",
-                  Fault::TypeError},
-        FaultCase{"KeyWithoutDigits", R"({"version": 1, "mappings": [{"when": {"chl_id": "abc"}, "change": {}}]})",
-                  Fault::BadNumber},
-        FaultCase{"KeyBeyond64Bits",
-                  R"({"version": 1, "mappings": [{"when": {"chl_id": "99999999999999999999999"}, "change": {}}]})",
-                  Fault::NumberTooLarge},
+        FaultCase{"NameNumber", mapping(R"({"inf_name": 3})", "{}"), Fault::TypeError},
+        FaultCase{"DirectionNumber", mapping("{}", R"({"pkt_dir": 2})"), Fault::TypeError},
+        FaultCase{"KeyNull", mapping(R"({"chl_id": null})", "{}"), Fault::TypeError},
+        // A channel that is not an object would match, or change, nothing
+        // the user can see.
+        FaultCase{"WhenNumber", mapping("7", "{}"), Fault::BadMap, "\"when\" is not an object"},
+        FaultCase{"WhenArray", mapping("[]", "{}"), Fault::BadMap, "\"when\" is not an object"},
+        FaultCase{"WhenNull", mapping("null", "{}"), Fault::BadMap, "\"when\" is not an object"},
+        FaultCase{"ChangeString", mapping("{}", R"("Body")"), Fault::BadMap, "\"change\" is not an object"},
+        // A key string must be wholly one 32-bit number.
+        FaultCase{"KeyNegative", mapping(R"({"chl_id": "-1"})", "{}"), Fault::BadMap,
+                  "\"chl_id\" \"-1\" is negative"},
+        FaultCase{"KeyNegativeAfterBlank", mapping(R"({"chl_id": " -0"})", "{}"), Fault::BadMap},
+        FaultCase{"KeyTrailingLetters", mapping(R"({"chl_id": "1abc"})", "{}"), Fault::BadMap,
+                  "\"chl_id\" \"1abc\" is not a number"},
+        FaultCase{"KeyTrailingBlank", mapping(R"({"chl_id": "26 "})", "{}"), Fault::BadMap},
+        FaultCase{"KeyWithoutDigits", mapping(R"({"chl_id": "abc"})", "{}"), Fault::BadMap},
+        FaultCase{"KeyEmpty", mapping(R"({"chl_id": ""})", "{}"), Fault::BadMap},
+        FaultCase{"KeyPrefixAlone", mapping(R"({"chl_id": "0x"})", "{}"), Fault::BadMap},
+        FaultCase{"KeyBadOctalDigit", mapping(R"({"chl_id": "08"})", "{}"), Fault::BadMap},
+        FaultCase{"KeyInnerNul", mapping(R"({"chl_id": "1\u0000"})", "{}"), Fault::BadMap},
+        FaultCase{"KeyBeyond32Bits", mapping(R"({"chl_id": "0x100000005"})", "{}"), Fault::BadMap,
+                  "\"chl_id\" \"0x100000005\" is beyond 32 bits"},
+        FaultCase{"KeyBeyond64Bits", mapping(R"({"chl_id": "99999999999999999999999"})", "{}"), Fault::BadMap},
+        FaultCase{"DirectionLowerCase", mapping("{}", R"({"pkt_dir": "tx"})"), Fault::BadMap,
+                  "\"pkt_dir\" \"tx\" is none of \"Rx\", \"Tx\" and \"undefined\""},
+        FaultCase{"DirectionEmptyInWhen", mapping(R"({"pkt_dir": ""})", "{}"), Fault::BadMap},
+        // A name is written with its NUL into an option of at most 65,535
+        // bytes.
+        FaultCase{"NameTooLong", changeName(65535), Fault::BadMap,
+                  "\"inf_name\" of 65535 bytes is longer than an interface name can be (65534 bytes)"},
+        FaultCase{"NameWithNul", mapping("{}", R"({"inf_name": "A\u0000B"})"), Fault::BadMap,
+                  "\"inf_name\" holds a NUL character"},
         FaultCase{"Empty", "", Fault::ParseError},
         FaultCase{"Unfinished", R"({"version": 1, )", Fault::ParseError},
         FaultCase{"ContentAfterDocument", R"({"version": 1, "mappings": []} x)", Fault::ParseError},
         FaultCase{"Comment", "// map\n{\"version\": 1, \"mappings\": []}", Fault::ParseError}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChannelMapFile, NamesUpToTheLongestAnInterfaceCanCarry) {
+    const mapping_list list = readText(changeName(65534));
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].change.inf_name->size(), 65534u);
+    // A name in "when" is only compared, never written.
+    EXPECT_EQ(readText(mapping(R"({"inf_name": ")" + std::string(70000, 'w') + R"("})", "{}")).size(), 1u);
+}
 
 TEST(ChannelMapFile, MissingFileIsAnError) {
     TempDir dir;

@@ -229,7 +229,9 @@ TEST(XmlDescription, UnreadablePortsYieldNoMappingAndTheRestGoesOn) {
         {"unreadable hwchannel before a readable one", port("name=A;hwchannel=abc;hwchannel=1"), std::nullopt},
         // The key wraps modulo 2^32.
         {"largest hwchannel", port("name=A;hwchannel=2147483647"), portKey(2147483647u, 1) + "/1: Net::A"},
-        {"smallest hwchannel", port("name=A;hwchannel=-2147483648"), portKey(0x80000000u, 1) + "/1: Net::A"},
+        // Its key wraps round to 1, the channel's own key: the channel's
+        // mapping comes first and would always win, so the port's is not kept.
+        {"smallest hwchannel", port("name=A;hwchannel=-2147483648"), std::nullopt},
         {"negative hwchannel", port("name=A;hwchannel=-1"), portKey(UINT32_MAX, 1) + "/1: Net::A"},
     };
     for (const Case& c : cases) {
@@ -261,9 +263,10 @@ TEST(XmlDescription, SplitDocumentsAreParsedWhenTheCompletingChunkArrives) {
          {xmlChunk(5, tail.size(), head), xmlChunk(6, chassis.size(), chassis), xmlChunk(5, tail.size(), tail)},
          {"2/227: Chassis", "1/227: Body"}},
         // The collected text stays: a second document under the same key is
-        // parsed together with the first, whose "channels" element comes first.
+        // parsed together with the first, whose "channels" element comes
+        // first, and gives nothing new.
         {"second document under a used key",
-         {xmlChunk(7, body.size(), body), xmlChunk(7, chassis.size(), chassis)}, {"1/227: Body", "1/227: Body"}},
+         {xmlChunk(7, body.size(), body), xmlChunk(7, chassis.size(), chassis)}, {"1/227: Body"}},
         {"completion length in bits 0-23 only",
          {appText(2, 8u << 24 | 0xFFFFFF, head), xmlChunk(8, tail.size(), tail)}, {"1/227: Body"}},
     };
@@ -331,6 +334,135 @@ TEST(MetadataInterfaceName, LongMetadataNamesAreCut) {
     const std::string xml = R"(<channels><channel type="CAN" number="1" network=")" + longName + R"("/></channels>)";
     const Lines expected = {"1/227: " + std::string(65534, 'n'), "2/227: " + std::string(65534, 'n')};
     EXPECT_EQ(mappingsOf({wholeXml(1, xml), dbRecord(1, 2, "db;" + longName)}), expected);
+}
+
+// Metadata that repeats itself adds nothing: a mapping whose `when` the
+// list already holds could never apply, since the one before it matches
+// every packet it would.
+TEST(RepeatedMetadata, AddsEachSelectionOnce) {
+    const std::string body = R"(<channels><channel type="CAN" number="1" network="Body"/></channels>)";
+    const std::string most = R"(<channels><channel type="MOST" number="1" network="Ring"/></channels>)";
+    struct Case {
+        const char* what;
+        std::vector<blf::AppText> objects;
+        Lines mappings;
+    };
+    const Case cases[] = {
+        {"the same record twice", {dbRecord(1, 2, "db;A"), dbRecord(1, 2, "db;A")}, {"2/227: A"}},
+        {"a second name for a channel", {dbRecord(1, 2, "db;A"), dbRecord(1, 2, "db;B")}, {"2/227: A"}},
+        {"the same channel on another bus", {dbRecord(1, 2, "db;A"), dbRecord(5, 2, "db;B")},
+         {"2/227: A", "2/212: B"}},
+        {"a record and a description of one channel", {dbRecord(1, 1, "db;A"), wholeXml(1, body)}, {"1/227: A"}},
+        {"a channel of every link type beside one of CAN", {wholeXml(1, body), wholeXml(2, most)},
+         {"1/227: Body", "1/-: Ring"}},
+        {"one description under three keys", {wholeXml(1, body), wholeXml(2, body), wholeXml(3, body)},
+         {"1/227: Body"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(mappingsOf(c.objects), c.mappings) << c.what;
+}
+
+// What the metadata of a run led to: its mappings and the reason it was
+// partly skipped, if it was.
+struct Outcome {
+    Lines mappings;
+    std::optional<std::string> skipped;
+};
+
+Outcome outcomeOf(const std::vector<blf::AppText>& objects) {
+    strandel::detail::reset_xml_channel_mapping();
+    TempDir dir;
+    PcapngExporter exporter(dir.file("out.pcapng"), "");
+    for (blf::AppText object : objects) configure_channels(&exporter, &object);
+    exporter.close();
+    Outcome outcome;
+    for (const channel_mapping& m : exporter.mappings()) outcome.mappings.push_back(describe(m));
+    outcome.skipped = strandel::skipped_channel_metadata();
+    return outcome;
+}
+
+// The work that descriptions cause is bounded: a key is parsed when a chunk
+// completes it with text not parsed before, at most sixteen times.
+TEST(XmlDescription, AKeyIsParsedAtMostSixteenTimes) {
+    const std::string head = R"(<channels><channel type="CAN" number="1" network="Body"/>)";
+    // The head, never complete on its own, then `blanks` chunks of one blank
+    // that each complete it (and fail to parse), then the end tag.
+    auto growing = [&](int blanks) {
+        std::vector<blf::AppText> objects{xmlChunk(1, 1, head)};
+        for (int i = 0; i < blanks; ++i) objects.push_back(xmlChunk(1, 1, " "));
+        objects.push_back(wholeXml(1, "</channels>"));
+        return objects;
+    };
+    const std::string tooOften = "channel metadata skipped: the XML channel description 1 is completed more than 16 times";
+    struct Case {
+        const char* what;
+        std::vector<blf::AppText> objects;
+        Lines mappings;
+        std::optional<std::string> skipped;
+    };
+    std::vector<Case> cases = {
+        {"sixteenth parse", growing(15), {"1/227: Body"}, std::nullopt},
+        {"seventeenth parse", growing(16), {}, tooOften},
+    };
+    // Completions that add no text parse nothing again and count for
+    // nothing: a thousand of them, then the end tag.
+    Case empty{"completions without new text", {xmlChunk(1, 0, head)}, {"1/227: Body"}, std::nullopt};
+    for (int i = 0; i < 1000; ++i) empty.objects.push_back(xmlChunk(1, 0, ""));
+    empty.objects.push_back(wholeXml(1, "</channels>"));
+    cases.push_back(empty);
+    // Once given up, a key stays given up; other keys go on.
+    Case later{"chunks after the key was given up", growing(16), {"2/227: Other"}, tooOften};
+    later.objects.push_back(wholeXml(1, " "));
+    later.objects.push_back(wholeXml(2, R"(<channels><channel type="CAN" number="2" network="Other"/></channels>)"));
+    cases.push_back(later);
+    for (const Case& c : cases) {
+        const Outcome outcome = outcomeOf(c.objects);
+        EXPECT_EQ(outcome.mappings, c.mappings) << c.what;
+        EXPECT_EQ(outcome.skipped, c.skipped) << c.what;
+    }
+}
+
+// The text a description may collect is bounded: 1 MiB for one key and
+// 4 MiB for all keys together. A key whose text would grow beyond them is
+// given up, chunks that follow included.
+TEST(XmlDescription, TextsAreBoundedPerKeyAndInAll) {
+    const size_t perKey = strandel::max_xml_description_size;
+    const std::string document = R"(<channels><channel type="CAN" number="1" network="Body"/></channels>)";
+    // A whole document padded with blanks to `size` bytes, under `key`.
+    auto padded = [&](uint32_t key, size_t size, uint32_t chl = 1) {
+        std::string text = document;
+        text.replace(text.find("\"1\""), 3, "\"" + std::to_string(chl) + "\"");
+        text.resize(size, ' ');
+        return wholeXml(key, text);
+    };
+    const std::string keyTooLong =
+        "channel metadata skipped: the XML channel description 1 grows beyond 1048576 bytes";
+    const std::string allTooLong = "channel metadata skipped: the XML channel descriptions grow beyond 4194304 bytes in all";
+    struct Case {
+        const char* what;
+        std::vector<blf::AppText> objects;
+        Lines mappings;
+        std::optional<std::string> skipped;
+    };
+    const Case cases[] = {
+        {"one key at its bound", {padded(1, perKey)}, {"1/227: Body"}, std::nullopt},
+        {"one key a byte beyond", {padded(1, perKey + 1)}, {}, keyTooLong},
+        {"one key beyond in its second chunk",
+         {xmlChunk(1, 5, document.substr(0, 20)), xmlChunk(1, 5, std::string(perKey - 19, ' ')),
+          xmlChunk(1, 5, document.substr(20))},
+         {}, keyTooLong},
+        {"four keys at their bound", {padded(1, perKey), padded(2, perKey, 2), padded(3, perKey, 3), padded(4, perKey, 4)},
+         {"1/227: Body", "2/227: Body", "3/227: Body", "4/227: Body"}, std::nullopt},
+        {"a fifth key", {padded(1, perKey), padded(2, perKey, 2), padded(3, perKey, 3), padded(4, perKey, 4),
+                         padded(5, document.size(), 5)},
+         {"1/227: Body", "2/227: Body", "3/227: Body", "4/227: Body"}, allTooLong},
+        {"other metadata goes on", {padded(1, perKey + 1), dbRecord(1, 7, "db;Seven")}, {"7/227: Seven"},
+         keyTooLong},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = outcomeOf(c.objects);
+        EXPECT_EQ(outcome.mappings, c.mappings) << c.what;
+        EXPECT_EQ(outcome.skipped, c.skipped) << c.what;
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The exporter: output creation, mapping snapshots of its copies, interface
 // identity, the typed writers and the unmapped packet writer.
 #include <functional>
+#include <random>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "pcapng_exporter.h"
 #include "pcapng_test_util.h"
@@ -322,6 +324,34 @@ TEST(Exporter, OutputThatCannotBeCreated) {
         FAIL() << "no exception";
     } catch (const std::invalid_argument& e) {
         EXPECT_EQ(std::string(e.what()), "Unable to open: " + out);
+    }
+}
+
+// The first packet that does not reach the output ends the writing: the
+// exporter throws then, instead of writing on behind a hole.
+TEST(Exporter, AFailedWriteThrowsAtOnce) {
+    ASSERT_EQ(access("/dev/full", W_OK), 0) << "/dev/full is needed";
+    TempDir dir;
+    for (const std::string& name : {"full.pcapng", "full.pcapng.gz", "full.pcapng.zst"}) {
+        SCOPED_TRACE(name);
+        const std::string path = dir.file(name);
+        ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
+        PcapngExporter exporter(path, "");
+        // Far more than any stream buffers before it writes, of bytes that
+        // do not compress.
+        constexpr int attempts = 1000000;
+        std::mt19937 random(7);
+        uint8_t bytes[16];
+        int written = 0;
+        try {
+            for (; written < attempts; ++written) {
+                for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(random());
+                exporter.write_packet(1, canInterface("1"), header(), bytes);
+            }
+        } catch (const write_error&) {
+        }
+        EXPECT_LT(written, attempts);
+        EXPECT_NE(exporter.close(), 0);
     }
 }
 

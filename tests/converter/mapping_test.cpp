@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "mapping.h"
+#include "mapping_table.h"
 
 using namespace pcapng_exporter;
 
@@ -34,14 +35,19 @@ TEST_P(Resolve, AppliesTheFirstMatchingMapping) {
     const pcapng_packet_interface interface{c.link_type, c.proposed_name, nullptr, 1000000000};
     pcapng_packet_header header{};
     header.flags = c.flags;
-    const resolved_channel r = mapping_resolve(c.mappings, interface, header, c.key);
-    EXPECT_EQ(r.chl_id, c.chl_id);
-    EXPECT_EQ(r.pkt_dir, c.pkt_dir);
-    if (c.inf_name) {
-        ASSERT_NE(r.inf_name, nullptr);
-        EXPECT_EQ(*r.inf_name, c.inf_name);
-    } else {
-        EXPECT_EQ(r.inf_name, nullptr);
+    // The walk of the list, and the exporter's indexed table of it.
+    const mapping_table table(c.mappings);
+    const packet_channel key{c.key, c.link_type, c.proposed_name, c.flags & 3u};
+    for (const resolved_channel& r :
+         {mapping_resolve(c.mappings, interface, header, c.key), mapping_apply(table.first_match(key), key)}) {
+        EXPECT_EQ(r.chl_id, c.chl_id);
+        EXPECT_EQ(r.pkt_dir, c.pkt_dir);
+        if (c.inf_name) {
+            ASSERT_NE(r.inf_name, nullptr);
+            EXPECT_EQ(*r.inf_name, c.inf_name);
+        } else {
+            EXPECT_EQ(r.inf_name, nullptr);
+        }
     }
 }
 
@@ -82,6 +88,57 @@ INSTANTIATE_TEST_SUITE_P(
         ResolveCase{"ChangedKeyKeepsOwnDefaultName", {{channel(3), channel(7)}}, 227, "3", 0, 3, 7, nullptr, 0},
         ResolveCase{"LinkTypeOfChangeNotApplied", {{channel(3), channel(std::nullopt, 1, "Eth")}}, 227, "3", 0, 3, 3,
                     "Eth", 0}));
+
+// The table looks only at the mappings that select a packet's key and at
+// those that select none; interleaved in the list, they must still be tried
+// in list order.
+TEST(MappingTable, FindsTheMappingThatTheWalkOfTheListFinds) {
+    auto named = [](const char* name) { return channel(std::nullopt, std::nullopt, name); };
+    const mapping_list list = {
+        {channel(1, 227), named("a")},
+        {channel(std::nullopt, 212), named("b")},
+        {channel(1), named("c")},
+        {channel(std::nullopt, std::nullopt, "2"), named("d")},
+        {channel(2, std::nullopt, std::nullopt, 2u), named("e")},
+        {channel(std::nullopt, std::nullopt, std::nullopt, 1u), named("f")},
+        {channel(2), named("g")},
+        {channel(1, 227), named("never")},  // behind an equal selection
+        {channel(3, 1), named("h")},
+    };
+    const mapping_table table(list);
+    for (uint32_t chl_id : {0u, 1u, 2u, 3u}) {
+        for (uint16_t link_type : {uint16_t{1}, uint16_t{212}, uint16_t{227}}) {
+            for (const char* proposed : {static_cast<const char*>(nullptr), "1", "2"}) {
+                for (uint32_t pkt_dir : {0u, 1u, 2u}) {
+                    const packet_channel key{chl_id, link_type, proposed, pkt_dir};
+                    const channel_mapping* walked = nullptr;
+                    for (const channel_mapping& m : list) {
+                        if (mapping_match(key, m.when)) {
+                            walked = &m;
+                            break;
+                        }
+                    }
+                    EXPECT_EQ(table.first_match(key), walked == nullptr ? nullptr : &table.list()[walked - list.data()])
+                        << chl_id << "/" << link_type << "/" << (proposed ? proposed : "-") << "/" << pkt_dir;
+                }
+            }
+        }
+    }
+}
+
+TEST(MappingTable, AppendsNoSelectionTwice) {
+    mapping_table table;
+    EXPECT_TRUE(table.append({channel(1, 227), channel(std::nullopt, std::nullopt, "A")}));
+    EXPECT_FALSE(table.append({channel(1, 227), channel(std::nullopt, std::nullopt, "A")}));
+    EXPECT_FALSE(table.append({channel(1, 227), channel(std::nullopt, std::nullopt, "B")}));
+    EXPECT_TRUE(table.append({channel(1), channel(std::nullopt, std::nullopt, "C")}));
+    EXPECT_TRUE(table.append({channel(1, 212), channel(std::nullopt, std::nullopt, "D")}));
+    EXPECT_TRUE(table.append({channel(std::nullopt), channel(std::nullopt, std::nullopt, "E")}));
+    EXPECT_FALSE(table.append({channel(std::nullopt), channel(std::nullopt, std::nullopt, "F")}));
+    EXPECT_TRUE(table.append({channel(std::nullopt, std::nullopt, "1"), channel(std::nullopt, std::nullopt, "G")}));
+    ASSERT_EQ(table.list().size(), 5u);
+    EXPECT_EQ(table.list()[4].change.inf_name, "G");
+}
 
 TEST(InterfaceName, IsUpperCaseHexadecimalWithoutLeadingZeros) {
     EXPECT_EQ(get_interface_name(0), "0");

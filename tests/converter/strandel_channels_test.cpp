@@ -196,4 +196,26 @@ TEST(ChannelMetadata, LongNamesAreCutToFitTheirOption) {
     EXPECT_EQ(converted.names[0], euros.substr(0, 21844 * 3));
 }
 
+// A description beyond what the run parses is skipped with one line that
+// names the input; the frames are converted all the same.
+TEST(ChannelMetadata, SkippedMetadataIsSaidOnce) {
+    const std::string head = R"(<channels><channel type="CAN" number="1" network="Body"/>)";
+    Objects objects;
+    objects.push_back(xmlChunk(1, 1, head));
+    for (int i = 0; i < 40; ++i) objects.push_back(xmlChunk(1, 1, " "));
+    objects.push_back(xmlChunk(1, 11, "</channels>"));
+    objects.push_back(dbRecord(busCan, 2, "db;Two"));
+    objects.push_back(canFrame(1));
+    objects.push_back(canFrame(2));
+    TempDir dir;
+    const std::string input = dir.file("in.blf");
+    writeBlf(input, std::move(objects));
+    const std::string output = dir.file("out.pcapng");
+    const auto r = runStrandel({input, output});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.err, input + ": channel metadata skipped: the XML channel description 1 is completed more than 16 "
+                             "times\n");
+    EXPECT_EQ(tsharkFields(output, {"frame.interface_name"}), (Lines{"1", "Two"}));
+}
+
 }  // namespace

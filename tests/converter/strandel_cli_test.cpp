@@ -172,6 +172,21 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Channel map {map}: Invalid mapping version\n"}},
         StopCase{"MapWrongType", "", R"({"version": 1, "mappings": [{"when": {"inf_name": 5}, "change": {}}]})",
                  false, {"Channel map {map}: ", "type must be string"}},
+        StopCase{"MapWhenNotAnObject", "", R"({"version": 1, "mappings": [{"when": 7, "change": {}}]})", false,
+                 {"Channel map {map}: \"when\" is not an object\n"}},
+        StopCase{"MapKeyNegative", "",
+                 R"({"version": 1, "mappings": [{"when": {"chl_id": "-1"}, "change": {"inf_name": "A"}}]})", false,
+                 {"Channel map {map}: \"chl_id\" \"-1\" is negative\n"}},
+        StopCase{"MapKeyTrailingLetters", "",
+                 R"({"version": 1, "mappings": [{"when": {"chl_id": "1abc"}, "change": {"inf_name": "A"}}]})", false,
+                 {"Channel map {map}: \"chl_id\" \"1abc\" is not a number\n"}},
+        StopCase{"MapUnknownDirection", "",
+                 R"({"version": 1, "mappings": [{"when": {"chl_id": 1}, "change": {"pkt_dir": "tx"}}]})", false,
+                 {"Channel map {map}: \"pkt_dir\" \"tx\" is none of"}},
+        StopCase{"MapNameBeyondAnOption", "",
+                 R"({"version": 1, "mappings": [{"when": {"chl_id": 1}, "change": {"inf_name": ")" +
+                     std::string(65535, 'n') + R"("}}]})",
+                 false, {"Channel map {map}: \"inf_name\" of 65535 bytes is longer than an interface name can be"}},
         StopCase{"OutputNotCreatable", "", validMap, true, {"Unable to open: {out}\n"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -202,6 +217,71 @@ TEST(SameFile, IsRefusedBeforeAnythingIsWritten) {
         EXPECT_EQ(r.exitCode, 1);
         EXPECT_EQ(r.err, "Input and output are the same file: " + output + "\n");
         EXPECT_EQ(readFile(input), before);
+    }
+}
+
+// The map is read before the output is created; an output that is the map
+// would destroy it.
+TEST(SameFile, MapFileNamedAsTheOutputIsRefused) {
+    TempDir dir;
+    const std::string input = smallInput(dir);
+    const std::string map = dir.file("map.json");
+    test_support::writeFile(map, validMap);
+    ASSERT_EQ(::link(map.c_str(), dir.file("hard.json").c_str()), 0);
+    for (const std::string& output : {map, dir.file("hard.json")}) {
+        SCOPED_TRACE(output);
+        const auto r = runStrandel({"--channel-map", map, input, output});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Channel map " + map + ": Input and output are the same file: " + output + "\n");
+        EXPECT_EQ(test_support::readFile(map), std::vector<uint8_t>(validMap.begin(), validMap.end()));
+    }
+}
+
+// A regular output that cannot be written to the end (a file size limit
+// stands in for a full disk) stops the run at the first failed write and is
+// removed. The input ends in damage, which a run that went on to the end
+// would report.
+TEST(WriteFailure, StopsTheRunAndRemovesTheOutput) {
+    TempDir dir;
+    auto inputOf = [&](const std::string& name, uint32_t messages) {
+        blf_test::Bytes stream;
+        for (uint32_t i = 0; i < messages; ++i) {
+            const blf_test::Bytes m = blf_test::bytesOf(*canMessage(1, i, i * 1000));
+            stream.insert(stream.end(), m.begin(), m.end());
+        }
+        blf_test::Bytes file = blf_test::blfFile(stream, 4096);
+        file.resize(file.size() - 100);  // the last container cut short
+        const std::string path = dir.file(name);
+        test_support::writeFile(path, file);
+        return path;
+    };
+    struct Case {
+        const char* what;
+        std::string input;
+        int limitBlocks;  // of 512 bytes
+    };
+    const Case cases[] = {
+        // The first writes fail in the middle of the conversion...
+        {"while converting", inputOf("large.blf", 20000), 64},
+        // ...or only when the output is finished.
+        {"when closing", inputOf("small.blf", 100), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string output = dir.file("out.pcapng");
+        const auto complete = runStrandel({c.input, output});
+        EXPECT_EQ(complete.exitCode, 0);
+        EXPECT_NE(complete.err.find("damaged"), std::string::npos) << complete.err;
+
+        // The shell ignores the signal that the limit raises, and so does
+        // strandel, which it becomes.
+        const auto r = test_support::runCommand(
+            {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f " + std::to_string(c.limitBlocks) + "; exec \"$0\" \"$@\"",
+             strandelProgram(), c.input, output});
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.err, "Error writing: " + output + "\n");
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fileExists(output));
     }
 }
 

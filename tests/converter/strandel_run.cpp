@@ -27,8 +27,13 @@ const std::vector<std::string>& payloadHeuristics() {
 
 }  // namespace
 
+const std::string& strandelProgram() {
+    static const std::string path = STRANDEL_PROGRAM;
+    return path;
+}
+
 test_support::CommandResult runStrandel(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv) {
-    std::vector<std::string> argv{STRANDEL_PROGRAM};
+    std::vector<std::string> argv{strandelProgram()};
     argv.insert(argv.end(), args.begin(), args.end());
     return test_support::runCommand(argv, extraEnv);
 }

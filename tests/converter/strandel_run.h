@@ -13,6 +13,9 @@
 
 namespace strandel_test {
 
+// The path of the built strandel.
+const std::string& strandelProgram();
+
 // Runs the built strandel with `args` and the extra environment entries.
 test_support::CommandResult runStrandel(const std::vector<std::string>& args,
                                         const std::vector<std::string>& extraEnv = {});

@@ -471,18 +471,86 @@ TEST(PcapngReadTest, BigEndianFile) {
     EXPECT_EQ(read[1].seconds, 0);
 }
 
-TEST(PcapngReadTest, SimplePacketWithoutInterfaceIsReported) {
-    std::vector<uint8_t> bytes = fromHex(kSectionHeader);
-    bytes.insert(bytes.end(), {3, 0, 0, 0, 20, 0, 0, 0, 9, 0, 0, 0, 1, 2, 3, 4, 20, 0, 0, 0});
-    MemoryStream memory(bytes);
-    pcapng_handle* handle = pcapng_create(memory.release(), "rb", nullptr);
-    ::testing::internal::CaptureStderr();
-    const std::vector<Packet> read = readPackets(handle);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "NULL pointer ERROR at pcapng_ext::__get_interface::316\n");
-    pcapng_close(handle);
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].data, (std::vector<uint8_t>{1, 2, 3, 4}));  // limited to the bytes present
-    EXPECT_EQ(read[0].original_length, 9u);
+// A packet whose interface no description block of its section introduced
+// is damage: reading ends there, after the packets before it, and never
+// hands out an interface record it did not fill.
+TEST(PcapngReadTest, PacketWithoutItsInterfaceEndsReading) {
+    auto idb = [](std::vector<uint8_t>& out, uint16_t linkType) {
+        put32(out, 1), put32(out, 20), put16(out, linkType), put16(out, 0), put32(out, 0), put32(out, 20);
+    };
+    auto epb = [](std::vector<uint8_t>& out, uint32_t interfaceId) {
+        put32(out, 6), put32(out, 36), put32(out, interfaceId), put32(out, 0), put32(out, 0);
+        put32(out, 2), put32(out, 2), put32(out, 0x2211), put32(out, 36);
+    };
+    auto spb = [](std::vector<uint8_t>& out) {
+        put32(out, 3), put32(out, 20), put32(out, 9), out.insert(out.end(), {1, 2, 3, 4}), put32(out, 20);
+    };
+    auto section = [](std::vector<uint8_t>& out) {
+        const std::vector<uint8_t> shb = fromHex(kSectionHeader);
+        out.insert(out.end(), shb.begin(), shb.end());
+    };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        size_t packets;        // read before the damage
+        const char* message;   // on standard error
+    };
+    std::vector<Case> cases;
+    {
+        Case c{"enhanced packet, no interface at all", {}, 0, "NULL pointer ERROR at pcapng_ext::__get_interface::316\n"};
+        section(c.bytes), epb(c.bytes, 0);
+        cases.push_back(c);
+    }
+    {
+        Case c{"simple packet, no interface at all", {}, 0, "NULL pointer ERROR at pcapng_ext::__get_interface::316\n"};
+        section(c.bytes), spb(c.bytes);
+        cases.push_back(c);
+    }
+    {
+        Case c{"enhanced packet of the second interface of one", {}, 1, ""};
+        section(c.bytes), idb(c.bytes, 227), epb(c.bytes, 0), epb(c.bytes, 1), epb(c.bytes, 0);
+        cases.push_back(c);
+    }
+    {
+        // The interfaces of the first section do not serve the second.
+        Case c{"enhanced packet in a section without interfaces", {}, 1, ""};
+        section(c.bytes), idb(c.bytes, 227), epb(c.bytes, 0), section(c.bytes), epb(c.bytes, 0);
+        cases.push_back(c);
+    }
+    {
+        Case c{"simple packet in a section without interfaces", {}, 1, ""};
+        section(c.bytes), idb(c.bytes, 227), epb(c.bytes, 0), section(c.bytes), spb(c.bytes);
+        cases.push_back(c);
+    }
+    {
+        // Offset 2 plus the largest id would wrap round to interface 1.
+        Case c{"interface id that wraps round", {}, 2, ""};
+        section(c.bytes), idb(c.bytes, 227), idb(c.bytes, 1), epb(c.bytes, 1), section(c.bytes), idb(c.bytes, 212);
+        epb(c.bytes, 0), epb(c.bytes, UINT32_MAX);
+        cases.push_back(c);
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MemoryStream memory(c.bytes);
+        pcapng_handle* handle = pcapng_create(memory.release(), "rb", nullptr);
+        pcapng_packet_interface interface{};
+        pcapng_packet_header header{};
+        const uint8_t* data = nullptr;
+        ::testing::internal::CaptureStderr();
+        size_t read = 0;
+        while (pcapng_read_packet(handle, &interface, &header, &data) == 1) {
+            ++read;
+            ASSERT_NE(data, nullptr);
+            EXPECT_NE(interface.link_type, 0xEEEE) << "interface not filled";
+            std::free(const_cast<char*>(header.comment));
+            // A sentinel that a packet which fills nothing would leave behind.
+            interface.link_type = 0xEEEE;
+        }
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.message);
+        EXPECT_EQ(read, c.packets);
+        EXPECT_EQ(data, nullptr);
+        pcapng_close(handle);
+    }
 }
 
 TEST(PcapngAppendTest, AppendsAfterTheInterfacesOfTheFile) {
