@@ -332,7 +332,7 @@ TEST(Exporter, OutputThatCannotBeCreated) {
 TEST(Exporter, AFailedWriteThrowsAtOnce) {
     ASSERT_EQ(access("/dev/full", W_OK), 0) << "/dev/full is needed";
     TempDir dir;
-    for (const std::string& name : {"full.pcapng", "full.pcapng.gz", "full.pcapng.zst"}) {
+    for (const std::string name : {"full.pcapng", "full.pcapng.gz", "full.pcapng.zst"}) {
         SCOPED_TRACE(name);
         const std::string path = dir.file(name);
         ASSERT_EQ(symlink("/dev/full", path.c_str()), 0);
