@@ -32,6 +32,7 @@ template <class T>
 class ObjectQueue {
 public:
     static constexpr uint64_t Unbounded = UINT64_MAX;
+    static constexpr size_t PrefetchAhead = 4;
 
     ObjectQueue() = default;
 
@@ -55,6 +56,9 @@ public:
         }
         streamState.store(std::ios_base::goodbit, std::memory_order_relaxed);
         ++readCount;
+        // The objects were filled on another core: fetching the ones after
+        // this early lets their first use find them in this core's cache.
+        if (next + PrefetchAhead < taken.size()) __builtin_prefetch(taken[next + PrefetchAhead]);
         return taken[next++];
     }
 
@@ -92,6 +96,7 @@ public:
         published += open.size();
         if (finalSize != Unbounded && published > finalSize) finalSize = published;
         batches.push_back(std::move(open));
+        batchesPublished.store(batchesPublished.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         open = std::vector<T*>();
         open.reserve(batchObjects == Unbounded ? 0 : static_cast<size_t>(batchObjects));
         openBytes = 0;
@@ -139,6 +144,10 @@ private:
     bool takeBatch() {
         taken.clear();
         next = 0;
+        // The next batch is mostly on its way: a short look costs far less
+        // than falling asleep and being woken.
+        for (int i = 0; i < ConsumerSpins && batchesPublished.load(std::memory_order_relaxed) == batchesTaken; ++i)
+            pause();
         std::unique_lock<std::mutex> lock(mutex);
         while (batches.empty() && !abortRequested && readCount < finalSize) {
             ++consumersWaiting;
@@ -148,9 +157,18 @@ private:
         if (batches.empty()) return false;
         taken = std::move(batches.front());
         batches.pop_front();
+        ++batchesTaken;
         queued -= taken.size();
         if (producersWaiting) consumed.notify_one();
         return true;
+    }
+
+    static constexpr int ConsumerSpins = 4000;  // some tens of microseconds at most
+
+    static void pause() {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
     }
 
     std::mutex mutex;
@@ -176,7 +194,12 @@ private:
     uint64_t openBytes = 0;
     uint64_t writeCount = 0;
 
+    // Batches handed over, counted under the mutex; the consumer glances at
+    // it without the mutex before it would fall asleep.
+    std::atomic<uint64_t> batchesPublished{0};
+
     // The consumer's own.
+    uint64_t batchesTaken = 0;
     std::vector<T*> taken;
     size_t next = 0;
     uint64_t readCount = 0;

@@ -47,9 +47,23 @@ uint64_t resolution_of_tsresol(uint8_t value) {
     return resolution;
 }
 
+// Whether two names (or null) are equal. Every packet is matched against
+// the interfaces this way, and names are short: an inline comparison, which
+// usually decides at the first byte, costs less than a call to strcmp.
+bool same_text(const char* a, const char* b) {
+    if (a == b) return true;
+    if (!a || !b) return false;
+    while (*a == *b) {
+        if (!*a) return true;
+        ++a;
+        ++b;
+    }
+    return false;
+}
+
 bool same_interface(const pcapng_packet_interface& entry, const pcapng_packet_interface& wanted) {
     return entry.link_type == wanted.link_type && entry.timestamp_resolution == wanted.timestamp_resolution &&
-           safe_strcmp(entry.name, wanted.name) == 0 && safe_strcmp(entry.description, wanted.description) == 0;
+           same_text(entry.name, wanted.name) && same_text(entry.description, wanted.description);
 }
 
 uint64_t find_interface(pcapng_handle* handle, const pcapng_packet_interface& wanted) {

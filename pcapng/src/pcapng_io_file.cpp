@@ -59,7 +59,9 @@ int64_t pcapng_file_read(void* context, void* buffer, size_t length) {
 }
 
 int64_t pcapng_file_write(void* context, const void* buffer, size_t length) {
-    return static_cast<int64_t>(std::fwrite(buffer, 1, length, file_of(context)));
+    // A stream belongs to one thread: the file's lock would only cost time
+    // on every packet.
+    return static_cast<int64_t>(fwrite_unlocked(buffer, 1, length, file_of(context)));
 }
 
 int64_t pcapng_file_seek(void* context, int64_t offset, int whence) {
