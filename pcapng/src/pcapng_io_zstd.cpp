@@ -89,13 +89,16 @@ pcapng_zstd_write_context* get_zstd_compression_context(FILE* file) {
     if (!ctx) return nullptr;
     ctx->file = file;
     ctx->cctx = ZSTD_createCCtx();
-    // Compress on all cores through zstd's own workers, at its default
-    // level. Jobs of 1 MiB rather than zstd's choice of several MiB keep
-    // the memory of all workers together at a few tens of MB. A library
-    // built without threads refuses the workers and then compresses on the
-    // calling thread.
-    const unsigned threads = pcapng_io_compression_threads();
-    if (ctx->cctx && threads > 1 &&
+    // Compress beside the caller through zstd's own workers, at its default
+    // level. One worker per four cores keeps up with any writer (a worker
+    // compresses several hundred MB/s) and leaves the other cores to the
+    // writer itself: more workers only take time slices from it. Jobs of
+    // 1 MiB rather than zstd's choice of several MiB keep the memory of the
+    // workers at a few tens of MB. A library built without threads refuses
+    // the workers and then compresses on the calling thread.
+    const unsigned cores = pcapng_io_compression_threads();
+    const unsigned threads = std::max(1u, cores / 4);
+    if (ctx->cctx && cores > 1 &&
         !ZSTD_isError(ZSTD_CCtx_setParameter(ctx->cctx, ZSTD_c_nbWorkers, static_cast<int>(threads)))) {
         ZSTD_CCtx_setParameter(ctx->cctx, ZSTD_c_jobSize, kJobSize);
     }
