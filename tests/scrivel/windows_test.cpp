@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <cctype>
 #include <sstream>
+#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -20,10 +22,20 @@ using test_support::TempDir;
 // An absolute Linux path as wine's drive Z: shows it.
 std::string windows_path(const std::string& path) { return path.rfind('/', 0) == 0 ? "Z:" + path : path; }
 
+// The host converting input to output under wine. Wine runs without address
+// space randomization: randomized, the Linux heap of its loader covers the
+// page that wine needs for the shared user data in about one start of a few
+// thousand, and wine exits with 1 (see init_wine_prefix.cmake). Wine's errors
+// are shown, so that a failure of wine itself tells what it was.
+std::vector<std::string> windows_host_command(const std::string& input, const std::string& output) {
+    return {"setarch", "-R", "wine", SCRIVEL_WINDOWS_HOST, windows_path(SCRIVEL_DLL), windows_path(input),
+            windows_path(output)};
+}
+
+const std::vector<std::string> wine_environment = {"WINEPREFIX=" SCRIVEL_WINEPREFIX, "WINEDEBUG=-all,err+all"};
+
 CommandResult run_windows_host(const std::string& input, const std::string& output) {
-    return test_support::runCommand(
-        {"wine", SCRIVEL_WINDOWS_HOST, windows_path(SCRIVEL_DLL), windows_path(input), windows_path(output)},
-        {"WINEPREFIX=" SCRIVEL_WINEPREFIX, "WINEDEBUG=-all"});
+    return test_support::runCommand(windows_host_command(input, output), wine_environment);
 }
 
 CommandResult run_linux_host(const std::string& input, const std::string& output) {
@@ -139,9 +151,8 @@ TEST_F(UnderWine, SameBytesAsLinuxForTheIndependentTrace) {
 TEST_F(UnderWine, FailedWriteLeavesNoPartialCapture) {
     // Writes beyond a few KiB fail, as on a full disk.
     const auto convert_with_little_room = [](const std::string& input, const std::string& output) {
-        const auto result = scrivel_test::run_with_file_size_limit(
-            {"wine", SCRIVEL_WINDOWS_HOST, windows_path(SCRIVEL_DLL), windows_path(input), windows_path(output)},
-            {"WINEPREFIX=" SCRIVEL_WINEPREFIX, "WINEDEBUG=-all"});
+        const auto result =
+            scrivel_test::run_with_file_size_limit(windows_host_command(input, output), wine_environment);
         ASSERT_EQ(result.exitCode, 0) << result.err;
     };
     std::string large_trace = "date Mon Sep 30 10:24:41 2019\n";
