@@ -19,6 +19,8 @@ namespace {
 constexpr size_t batch_objects = 256;
 constexpr uint64_t batch_bytes = 64 << 10;
 
+constexpr size_t prefetch_ahead = 4;
+
 }  // namespace
 
 struct batch_converter::batch {
@@ -35,9 +37,13 @@ struct batch_converter::batch {
 
     void run() {
         try {
-            for (std::unique_ptr<blf::ObjectHeaderBase>& object : objects) {
-                convert_object(*exporter, object.get(), startdate);
-                object.reset();
+            for (size_t i = 0; i < objects.size(); ++i) {
+                // The objects were filled on other cores: fetching the ones
+                // ahead early lets their first use find them in this core's
+                // cache.
+                if (i + prefetch_ahead < objects.size()) __builtin_prefetch(objects[i + prefetch_ahead].get());
+                convert_object(*exporter, objects[i].get(), startdate);
+                objects[i].reset();
             }
         } catch (...) {
             error = std::current_exception();

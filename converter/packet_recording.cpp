@@ -6,8 +6,8 @@ namespace pcapng_exporter {
 
 size_t packet_recording::append(const void* data, size_t size) {
     const size_t offset = bytes_.size();
-    bytes_.resize(offset + size);
-    if (size > 0) std::memcpy(bytes_.data() + offset, data, size);
+    const char* bytes = static_cast<const char*>(data);
+    bytes_.insert(bytes_.end(), bytes, bytes + size);
     return offset;
 }
 

@@ -67,6 +67,12 @@ void PcapngExporter::report(const char* message) {
 PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const {
     PcapngExporter copy = *this;
     copy.recording_ = &recording;
+    // The copies that encoders take of this one count on a control block of
+    // its own: counting on the list's shared one from several threads at
+    // once would move its cache line from core to core for every object.
+    // The list stays shared (and unchanged) as long as any of them lives.
+    auto holder = std::make_shared<std::shared_ptr<mapping_table>>(mappings_);
+    copy.mappings_ = std::shared_ptr<mapping_table>(holder, holder->get());
     return copy;
 }
 
