@@ -14,12 +14,10 @@ namespace strandel {
 namespace {
 
 // A batch closes at this many objects or bytes of objects: the hand-over
-// between threads then costs little per object, and memory stays small
-// whatever the size of the objects.
-constexpr size_t batch_objects = 256;
-constexpr uint64_t batch_bytes = 64 << 10;
-
-constexpr size_t prefetch_ahead = 4;
+// between threads (a wake-up) then costs little per object, and memory stays
+// small whatever the size of the objects.
+constexpr size_t batch_objects = 512;
+constexpr uint64_t batch_bytes = 128 << 10;
 
 }  // namespace
 
@@ -37,13 +35,9 @@ struct batch_converter::batch {
 
     void run() {
         try {
-            for (size_t i = 0; i < objects.size(); ++i) {
-                // The objects were filled on other cores: fetching the ones
-                // ahead early lets their first use find them in this core's
-                // cache.
-                if (i + prefetch_ahead < objects.size()) __builtin_prefetch(objects[i + prefetch_ahead].get());
-                convert_object(*exporter, objects[i].get(), startdate);
-                objects[i].reset();
+            for (std::unique_ptr<blf::ObjectHeaderBase>& object : objects) {
+                convert_object(*exporter, object.get(), startdate);
+                object.reset();
             }
         } catch (...) {
             error = std::current_exception();
@@ -61,11 +55,13 @@ batch_converter::batch_converter(pcapng_exporter::PcapngExporter& exporter, uint
 batch_converter::~batch_converter() = default;
 
 unsigned batch_converter::threads_for_this_machine() {
+    // An object is slower to encode on a thread of its own than on the
+    // caller's: it comes from another core, and is freed away from the one
+    // that allocated it. One encoding thread is then slower than none, and
+    // two only pay where the reading pipeline leaves them cores.
     const unsigned cores = std::thread::hardware_concurrency();
-    if (cores <= 2) return 0;
-    // The reading pipeline takes most cores; a few encoders keep ahead of
-    // the writing.
-    return std::clamp(cores / 4, 1u, 4u);
+    if (cores < 6) return 0;
+    return std::clamp(cores / 4, 2u, 4u);
 }
 
 void batch_converter::convert(std::unique_ptr<blf::ObjectHeaderBase> object) {

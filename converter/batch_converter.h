@@ -41,7 +41,7 @@ public:
     void finish();
 
     // Encoding threads worth having here beside the reading pipeline: none
-    // on one or two cores.
+    // below six cores.
     static unsigned threads_for_this_machine();
 
 private:
