@@ -96,7 +96,8 @@ public:
 
     // Writes one packet of `interface` as it is: no mapping, the
     // interface's own name and description. The library's result: 0 when
-    // written, negative when refused (and reported by the library).
+    // written, negative when refused (and reported by the library). Written
+    // at once, also by a recording copy: not for other threads.
     int write_packet(pcapng_packet_interface interface, pcapng_packet_header header, const uint8_t* data);
 
     // A fault in one object, said on standard error (or recorded, by a
