@@ -11,10 +11,10 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "batch_converter.h"
 #include "blf/Exception.h"
 #include "blf/File.h"
 #include "channels.h"
-#include "dispatch.h"
 #include "pcapng_exporter.h"
 #include "time_base.h"
 
@@ -104,17 +104,22 @@ int convert(const arguments& a) {
     };
     try {
         const uint64_t startdate = strandel::calculate_startdate(&file);
+        strandel::batch_converter converter(exporter, startdate, strandel::batch_converter::threads_for_this_machine());
         while (file.good()) {
             std::unique_ptr<blf::ObjectHeaderBase> object;
             try {
                 object.reset(file.read());
             } catch (const std::runtime_error& e) {
+                // Said after the objects before it, as in a conversion one
+                // object at a time.
+                converter.finish();
                 std::cout << "Exception: " << e.what() << std::endl;
                 break;
             }
             if (!object) break;
-            strandel::convert_object(exporter, object.get(), startdate);
+            converter.convert(std::move(object));
         }
+        converter.finish();
     } catch (const pcapng_exporter::write_error&) {
         // The first write that fails ends the run: whatever follows could
         // only land behind a hole.

@@ -64,4 +64,6 @@ void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeader
     }
 }
 
+bool changes_mappings(const blf::ObjectHeaderBase& object) { return object.objectType == blf::ObjectType::AppText; }
+
 }  // namespace strandel

@@ -15,4 +15,8 @@ namespace strandel {
 // stays the caller's.
 void convert_object(pcapng_exporter::PcapngExporter& exporter, blf::ObjectHeaderBase* object, uint64_t startdate);
 
+// Whether convert_object changes the exporter's mappings for `object`
+// (channel metadata), rather than writing through a copy.
+bool changes_mappings(const blf::ObjectHeaderBase& object);
+
 }  // namespace strandel

@@ -2,8 +2,6 @@
 
 #include <charconv>
 
-#include "time_base.h"
-
 namespace strandel {
 
 namespace {
@@ -15,10 +13,17 @@ void format_decimal(uint32_t value, char (&out)[11]) {
 
 }  // namespace
 
+std::optional<object_time> timestamp_or_report(pcapng_exporter::PcapngExporter& exporter,
+                                               const blf::ObjectHeader& object, uint64_t startdate) {
+    std::optional<object_time> time = packet_timestamp(object, startdate);
+    if (!time) exporter.report(unknown_timestamp_format);
+    return time;
+}
+
 bool hand_over(pcapng_exporter::PcapngExporter& exporter, uint16_t link_type, uint32_t channel_key,
                const blf::ObjectHeader& object, const uint8_t* data, uint32_t length, uint32_t flags,
                uint64_t startdate) {
-    const std::optional<object_time> time = packet_timestamp(object, startdate);
+    const std::optional<object_time> time = timestamp_or_report(exporter, object, startdate);
     if (!time) return false;
     char name[11];
     format_decimal(channel_key, name);

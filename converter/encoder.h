@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "blf/ObjectHeader.h"
 #include "pcapng_exporter.h"
+#include "time_base.h"
 
 namespace strandel {
 
@@ -19,6 +21,12 @@ constexpr uint16_t link_type_socketcan = 227;
 constexpr uint32_t hardware_channel_key(uint32_t hardware_channel, uint32_t channel) {
     return hardware_channel * 100000u + channel;
 }
+
+// The time of `object` from `startdate`; an object whose unit is neither
+// 10 µs nor 1 ns is reported through `exporter`, in order with the packets,
+// and has none.
+std::optional<object_time> timestamp_or_report(pcapng_exporter::PcapngExporter& exporter,
+                                               const blf::ObjectHeader& object, uint64_t startdate);
 
 // The packet's time from the object's timestamp, its header and the
 // interface the encoder proposes (`link_type`, the key's decimal text as

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <optional>
 
-#include "time_base.h"
+#include "encoder.h"
 
 namespace strandel {
 
@@ -22,7 +22,7 @@ constexpr size_t lin_header_size = 8;
 // yields nothing.
 void send(PcapngExporter& exporter, uint16_t channel, const blf::ObjectHeader& object, const lin_frame& frame,
           uint64_t startdate) {
-    const std::optional<object_time> time = packet_timestamp(object, startdate);
+    const std::optional<object_time> time = timestamp_or_report(exporter, object, startdate);
     if (!time) return;
     frame_header header;
     header.channel = channel;

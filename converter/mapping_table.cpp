@@ -29,13 +29,17 @@ const std::vector<uint32_t>* mapping_table::selecting(uint32_t chl_id) const {
     return it == by_channel_.end() ? nullptr : &it->second;
 }
 
-bool mapping_table::append(channel_mapping mapping) {
-    const std::vector<uint32_t>* candidates =
-        mapping.when.chl_id ? selecting(*mapping.when.chl_id) : &any_channel_;
+bool mapping_table::selects(const channel_info& when) const {
+    const std::vector<uint32_t>* candidates = when.chl_id ? selecting(*when.chl_id) : &any_channel_;
     if (candidates) {
         for (uint32_t position : *candidates)
-            if (same_selection(list_[position].when, mapping.when)) return false;
+            if (same_selection(list_[position].when, when)) return true;
     }
+    return false;
+}
+
+bool mapping_table::append(channel_mapping mapping) {
+    if (selects(mapping.when)) return false;
     list_.push_back(std::move(mapping));
     index(static_cast<uint32_t>(list_.size() - 1));
     return true;

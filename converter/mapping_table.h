@@ -25,6 +25,9 @@ public:
     // and comes first, so this one could never apply. True when appended.
     bool append(channel_mapping mapping);
 
+    // Whether a mapping with a `when` equal to this one is in the list.
+    bool selects(const channel_info& when) const;
+
     // The first mapping of the list that matches `key`, or null; the same
     // as a walk of the whole list in order.
     const channel_mapping* first_match(const packet_channel& key) const;

@@ -1,6 +1,7 @@
 #include "pcapng_exporter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 #include <utility>
@@ -48,8 +49,40 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
     interface.name = name;
     interface.description = name;
     header.flags = (header.flags & ~3u) | (resolved.pkt_dir & 3u);
+    if (recording_) {
+        recording_->add_packet(interface, header, data);
+        return;
+    }
     if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
         throw write_error("a packet could not be written");
+}
+
+void PcapngExporter::report(const char* message) {
+    if (recording_)
+        recording_->add_message(message);
+    else
+        std::fputs(message, stderr);
+}
+
+PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const {
+    PcapngExporter copy = *this;
+    copy.recording_ = &recording;
+    // The copies that encoders take of this one count on a control block of
+    // its own: counting on the list's shared one from several threads at
+    // once would move its cache line from core to core for every object.
+    // The list stays shared (and unchanged) as long as any of them lives.
+    auto holder = std::make_shared<std::shared_ptr<mapping_table>>(mappings_);
+    copy.mappings_ = std::shared_ptr<mapping_table>(holder, holder->get());
+    return copy;
+}
+
+void PcapngExporter::write_recorded(const packet_recording& recording) {
+    recording.replay(
+        [this](const pcapng_packet_interface& interface, const pcapng_packet_header& header, const uint8_t* data) {
+            if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
+                throw write_error("a packet could not be written");
+        },
+        [](const char* message) { std::fputs(message, stderr); });
 }
 
 int PcapngExporter::write_packet(pcapng_packet_interface interface, pcapng_packet_header header,
@@ -129,6 +162,9 @@ void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
 }
 
 void PcapngExporter::append_mapping(channel_mapping mapping) {
+    // Checked before anything is copied: metadata repeated throughout a file
+    // would otherwise copy the list each time while copies are in use.
+    if (mappings_->selects(mapping.when)) return;
     // A copy taken before keeps its snapshot; without one, the list grows in
     // place, so that a long channel description is added in linear time.
     if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_table>(*mappings_);

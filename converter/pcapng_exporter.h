@@ -11,6 +11,7 @@
 
 #include "mapping.h"
 #include "mapping_table.h"
+#include "packet_recording.h"
 #include "pcapng_ext.h"
 
 namespace pcapng_exporter {
@@ -70,6 +71,11 @@ public:
 // output and a snapshot of the list as it was when the copy was taken, so a
 // mapping appended later never reaches a copy taken before. Neither the
 // exporter nor a copy closes the output on destruction; only close() does.
+//
+// A recording copy (recording_into) resolves its packets as any copy does
+// but keeps them, and the messages it is given, in a packet_recording
+// instead of writing them, so that it can be used on another thread; the
+// owner writes the recording later (write_recorded).
 class PcapngExporter {
 public:
     // Reads the map file (when `map_file` is not empty), then creates the
@@ -90,8 +96,22 @@ public:
 
     // Writes one packet of `interface` as it is: no mapping, the
     // interface's own name and description. The library's result: 0 when
-    // written, negative when refused (and reported by the library).
+    // written, negative when refused (and reported by the library). Written
+    // at once, also by a recording copy: not for other threads.
     int write_packet(pcapng_packet_interface interface, pcapng_packet_header header, const uint8_t* data);
+
+    // A fault in one object, said on standard error (or recorded, by a
+    // recording copy).
+    void report(const char* message);
+
+    // A copy whose packets and messages go into `recording`, which must
+    // outlive it and its copies.
+    PcapngExporter recording_into(packet_recording& recording) const;
+
+    // Writes the packets and says the messages of `recording`, in their
+    // order. Throws write_error at the first packet that could not be
+    // written; nothing after it is written or said.
+    void write_recorded(const packet_recording& recording);
 
     // The typed writers: each writes one packet on the channel key
     // `header.channel` through the mapping write_packet, on an interface of the
@@ -137,6 +157,8 @@ private:
     pcapng_handle* handle_ = nullptr;
     // Shared with the copies; changed in place only while no copy shares it.
     std::shared_ptr<mapping_table> mappings_;
+    // Set in recording copies only.
+    packet_recording* recording_ = nullptr;
 };
 
 // A new NUL-terminated copy of every byte of `text`; the caller releases it

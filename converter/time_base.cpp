@@ -1,17 +1,8 @@
 #include "time_base.h"
 
-#include <cstdio>
 #include <ctime>
 
 namespace strandel {
-
-namespace {
-
-void report_unknown_timestamp_format() {
-    std::fputs("ERROR: The timestamp format is unknown (not 10us nor ns)!\n", stderr);
-}
-
-}  // namespace
 
 uint64_t calculate_startdate(const blf::CalendarTime& start) {
     std::tm local{};
@@ -47,10 +38,7 @@ uint64_t packet_time(uint64_t timestamp, uint64_t multiplier, uint64_t startdate
 
 std::optional<object_time> packet_timestamp(const blf::ObjectHeader& object, uint64_t startdate) {
     const std::optional<uint64_t> multiplier = timestamp_multiplier(object.timestampFlags);
-    if (!multiplier) {
-        report_unknown_timestamp_format();
-        return std::nullopt;
-    }
+    if (!multiplier) return std::nullopt;
     const uint64_t time = packet_time(object.timestamp, *multiplier, startdate);
     return object_time{time / nanoseconds_per_second, time % nanoseconds_per_second,
                        nanoseconds_per_second / *multiplier};

@@ -38,8 +38,11 @@ struct object_time {
 };
 
 // The time of `object` from `startdate`, the rule every encoder follows. An
-// object whose unit is neither 10 µs nor 1 ns is reported on standard error
-// and has no time: nothing is returned, and the object yields no packet.
+// object whose unit is neither 10 µs nor 1 ns has no time: nothing is
+// returned, and the encoder reports unknown_timestamp_format and yields no
+// packet.
 std::optional<object_time> packet_timestamp(const blf::ObjectHeader& object, uint64_t startdate);
+
+constexpr const char* unknown_timestamp_format = "ERROR: The timestamp format is unknown (not 10us nor ns)!\n";
 
 }  // namespace strandel

@@ -196,27 +196,39 @@ void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
 
 class TypedWriter : public ::testing::TestWithParam<TypedCase> {};
 
+// Written at once, and through a recording copy whose recording the
+// exporter writes afterwards: the same packet either way.
 TEST_P(TypedWriter, WritesItsPacketWithTheFrameHeader) {
-    TempDir dir;
-    const std::string path = dir.file("out.pcapng");
-    PcapngExporter exporter(path, "");
-    GetParam().write(exporter);
-    ASSERT_EQ(exporter.close(), 0);
-    const std::vector<Packet> packets = pcapng_test::readPackets(path);
-    ASSERT_EQ(packets.size(), 1u);
-    const Packet& p = packets[0];
-    EXPECT_EQ(test_support::toHex(p.data), GetParam().packet);
-    EXPECT_EQ(p.original_length, p.data.size());
-    EXPECT_EQ(p.link_type, GetParam().link_type);
-    EXPECT_EQ(p.name, "1A");
-    EXPECT_EQ(p.description, "1A");
-    EXPECT_EQ(p.resolution, 100000u);
-    EXPECT_EQ(p.seconds, 1600000000);
-    EXPECT_EQ(p.nanoseconds, 123450000);
-    EXPECT_EQ(p.comment, "typed");
-    EXPECT_EQ(p.flags, 0x0Au);
-    EXPECT_EQ(p.dropcount, 0u);
-    EXPECT_EQ(p.queue, 3u);
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "recorded" : "at once");
+        TempDir dir;
+        const std::string path = dir.file("out.pcapng");
+        PcapngExporter exporter(path, "");
+        if (recorded) {
+            packet_recording recording;
+            PcapngExporter copy = exporter.recording_into(recording);
+            GetParam().write(copy);
+            exporter.write_recorded(recording);
+        } else {
+            GetParam().write(exporter);
+        }
+        ASSERT_EQ(exporter.close(), 0);
+        const std::vector<Packet> packets = pcapng_test::readPackets(path);
+        ASSERT_EQ(packets.size(), 1u);
+        const Packet& p = packets[0];
+        EXPECT_EQ(test_support::toHex(p.data), GetParam().packet);
+        EXPECT_EQ(p.original_length, p.data.size());
+        EXPECT_EQ(p.link_type, GetParam().link_type);
+        EXPECT_EQ(p.name, "1A");
+        EXPECT_EQ(p.description, "1A");
+        EXPECT_EQ(p.resolution, 100000u);
+        EXPECT_EQ(p.seconds, 1600000000);
+        EXPECT_EQ(p.nanoseconds, 123450000);
+        EXPECT_EQ(p.comment, "typed");
+        EXPECT_EQ(p.flags, 0x0Au);
+        EXPECT_EQ(p.dropcount, 0u);
+        EXPECT_EQ(p.queue, 3u);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

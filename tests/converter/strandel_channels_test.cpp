@@ -196,6 +196,31 @@ TEST(ChannelMetadata, LongNamesAreCutToFitTheirOption) {
     EXPECT_EQ(converted.names[0], euros.substr(0, 21844 * 3));
 }
 
+// Long runs of frames are encoded in batches on several threads: a record
+// still names exactly the frames after it, wherever it falls among them,
+// and a frame of the same run after a second record takes that one.
+TEST(ChannelMetadata, InALongRunNamesExactlyTheFramesAfterIt) {
+    struct Case {
+        size_t first, second;  // the frames before each record
+    };
+    for (const Case c : {Case{1, 2}, Case{255, 1500}, Case{1234, 1235}, Case{2999, 3000}}) {
+        SCOPED_TRACE(c.first);
+        Objects objects;
+        Lines expected;
+        for (size_t i = 0; i <= 3000; ++i) {
+            if (i == c.first) objects.push_back(dbRecord(busCan, 1, "db;Powertrain"));
+            if (i == c.second) objects.push_back(dbRecord(busCan, 2, "db;Body"));
+            if (i == 3000) break;
+            const uint16_t channel = static_cast<uint16_t>(1 + i % 2);
+            objects.push_back(canFrame(channel));
+            expected.push_back(channel == 1 ? (i < c.first ? "1" : "Powertrain") : (i < c.second ? "2" : "Body"));
+        }
+        const Conversion converted = convert(std::move(objects));
+        EXPECT_EQ(converted.err, "");
+        EXPECT_TRUE(converted.names == expected);
+    }
+}
+
 // A description beyond what the run parses is skipped with one line that
 // names the input; the frames are converted all the same.
 TEST(ChannelMetadata, SkippedMetadataIsSaidOnce) {

@@ -240,14 +240,29 @@ TEST(SameFile, MapFileNamedAsTheOutputIsRefused) {
 // A regular output that cannot be written to the end (a file size limit
 // stands in for a full disk) stops the run at the first failed write and is
 // removed. The input ends in damage, which a run that went on to the end
-// would report.
+// would report. Objects of an unknown time unit are said up to the failed
+// write, and not after it.
 TEST(WriteFailure, StopsTheRunAndRemovesTheOutput) {
     TempDir dir;
-    auto inputOf = [&](const std::string& name, uint32_t messages) {
+    // `unknown` objects of an unknown time unit before the messages, and
+    // as many after the first 5000 of them.
+    auto inputOf = [&](const std::string& name, uint32_t messages, uint32_t unknown = 0) {
         blf_test::Bytes stream;
+        auto add = [&](blf::ObjectHeaderBase& object) {
+            const blf_test::Bytes bytes = blf_test::bytesOf(object);
+            stream.insert(stream.end(), bytes.begin(), bytes.end());
+        };
+        auto addUnknown = [&] {
+            for (uint32_t i = 0; i < unknown; ++i) {
+                auto m = canMessage(1, i, i);
+                m->timestampFlags = 3;
+                add(*m);
+            }
+        };
+        addUnknown();
         for (uint32_t i = 0; i < messages; ++i) {
-            const blf_test::Bytes m = blf_test::bytesOf(*canMessage(1, i, i * 1000));
-            stream.insert(stream.end(), m.begin(), m.end());
+            if (i == 5000) addUnknown();
+            add(*canMessage(1, i, i * 1000));
         }
         blf_test::Bytes file = blf_test::blfFile(stream, 4096);
         file.resize(file.size() - 100);  // the last container cut short
@@ -259,12 +274,17 @@ TEST(WriteFailure, StopsTheRunAndRemovesTheOutput) {
         const char* what;
         std::string input;
         int limitBlocks;  // of 512 bytes
+        std::string messages;  // said before the failure
     };
+    const std::string unknownUnit = "ERROR: The timestamp format is unknown (not 10us nor ns)!\n";
     const Case cases[] = {
         // The first writes fail in the middle of the conversion...
-        {"while converting", inputOf("large.blf", 20000), 64},
+        {"while converting", inputOf("large.blf", 20000), 64, ""},
         // ...or only when the output is finished.
-        {"when closing", inputOf("small.blf", 100), 0},
+        {"when closing", inputOf("small.blf", 100), 0, ""},
+        // A stream buffer's worth of packets fails (at about 4700): the
+        // unknown units behind 5000 are not said.
+        {"with messages before and after", inputOf("messages.blf", 20000, 2), 64, unknownUnit + unknownUnit},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -279,7 +299,7 @@ TEST(WriteFailure, StopsTheRunAndRemovesTheOutput) {
             {"/bin/sh", "-c", "trap '' XFSZ; ulimit -f " + std::to_string(c.limitBlocks) + "; exec \"$0\" \"$@\"",
              strandelProgram(), c.input, output});
         EXPECT_EQ(r.exitCode, 1);
-        EXPECT_EQ(r.err, "Error writing: " + output + "\n");
+        EXPECT_EQ(r.err, c.messages + "Error writing: " + output + "\n");
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(fileExists(output));
     }

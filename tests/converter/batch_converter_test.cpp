@@ -1,0 +1,208 @@
+// Converting in batches on threads of its own writes exactly what converting
+// one object after the other writes: the same bytes, the same messages, the
+// same stop at a failed write.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "batch_converter.h"
+#include "blf/AppText.h"
+#include "blf/CanFdMessage64.h"
+#include "blf/CanMessage.h"
+#include "blf/CanOverloadFrame.h"
+#include "blf/EthernetFrameEx.h"
+#include "blf/LinMessage.h"
+#include "pcapng_exporter.h"
+#include "test_support.h"
+
+using pcapng_exporter::PcapngExporter;
+using strandel::batch_converter;
+using test_support::TempDir;
+
+namespace {
+
+using Object = std::unique_ptr<blf::ObjectHeaderBase>;
+using Objects = std::vector<Object>;
+using MakeObjects = Objects (*)();
+
+const std::string unknownUnit = "ERROR: The timestamp format is unknown (not 10us nor ns)!\n";
+
+// The object sizes decide where batches are cut, as they do for objects read
+// from a file.
+template <class T>
+Object sized(std::unique_ptr<T> object) {
+    object->objectSize = object->calculateObjectSize();
+    return object;
+}
+
+Object can(uint16_t channel, uint64_t timestamp, uint32_t unit = blf::ObjectHeader::TimestampNanoseconds) {
+    auto m = std::make_unique<blf::CanMessage>();
+    m->channel = channel;
+    m->id = 0x100 + channel;
+    m->dlc = 2;
+    m->data = {0xAA, static_cast<uint8_t>(timestamp)};
+    m->timestamp = timestamp;
+    m->timestampFlags = unit;
+    return sized(std::move(m));
+}
+
+Object canFd(uint8_t channel, uint64_t timestamp) {
+    auto m = std::make_unique<blf::CanFdMessage64>();
+    m->channel = channel;
+    m->id = 0x7FF;
+    m->dataLength = 64;
+    m->data.assign(64, 0x5A);
+    m->timestamp = timestamp;
+    return sized(std::move(m));
+}
+
+Object lin(uint16_t channel, uint64_t timestamp) {
+    auto m = std::make_unique<blf::LinMessage>();
+    m->channel = channel;
+    m->id = 0x21;
+    m->data = {1, 2, 3, 4, 5, 6, 7, 8};
+    m->timestamp = timestamp;
+    m->timestampFlags = blf::ObjectHeader::TimestampTenMicroseconds;
+    return sized(std::move(m));
+}
+
+Object ethernet(uint16_t channel, uint64_t timestamp, size_t bytes) {
+    auto m = std::make_unique<blf::EthernetFrameEx>();
+    m->channel = channel;
+    m->hardwareChannel = 2;
+    m->frameData.assign(bytes, static_cast<uint8_t>(timestamp));
+    m->timestamp = timestamp;
+    return sized(std::move(m));
+}
+
+Object dbRecord(uint32_t channel, const std::string& name) {
+    auto object = std::make_unique<blf::AppText>();
+    object->source = blf::AppTextSourceDbChannel;
+    object->sourceInfo = 1u << 16 | channel << 8;  // a CAN channel
+    object->text = "db;" + name;
+    object->textLength = static_cast<uint32_t>(object->text.size());
+    return sized(std::move(object));
+}
+
+// Channel metadata in the middle of a long run of frames, off any batch
+// boundary: the frames before it keep their names, those after take it.
+Objects metadataInALongRun() {
+    Objects objects;
+    for (uint64_t i = 0; i < 3000; ++i) {
+        if (i == 1234) objects.push_back(dbRecord(1, "Powertrain"));
+        objects.push_back(can(static_cast<uint16_t>(1 + i % 2), i * 1000));
+    }
+    return objects;
+}
+
+// Metadata between nearly every few frames, for ever new channels: each
+// frame sees exactly the records before it.
+Objects metadataThroughout() {
+    Objects objects;
+    for (uint64_t i = 0; i < 2000; ++i) {
+        if (i % 7 == 3) objects.push_back(dbRecord(static_cast<uint32_t>(i / 7 % 40), "Bus" + std::to_string(i)));
+        objects.push_back(can(static_cast<uint16_t>(i % 40), i * 1000));
+    }
+    return objects;
+}
+
+// Every kind of packet, objects of unknown time unit among them (said in
+// their place), objects that are not converted, and Ethernet frames large
+// enough that batches are cut by bytes.
+Objects mixed() {
+    Objects objects;
+    for (uint64_t i = 0; i < 3000; ++i) {
+        const uint64_t t = i * 1000;
+        switch (i % 9) {
+        case 0: objects.push_back(can(1, t, 3)); break;
+        case 1: objects.push_back(canFd(2, t)); break;
+        case 2: objects.push_back(lin(3, t)); break;
+        case 3: objects.push_back(ethernet(4, t, i % 2 ? 60 : 30000)); break;
+        case 4: objects.push_back(std::make_unique<blf::CanOverloadFrame>()); break;
+        default: objects.push_back(can(static_cast<uint16_t>(i % 5), t)); break;
+        }
+    }
+    return objects;
+}
+
+// Messages before a stream buffer's worth of frames, and just behind it, so
+// that they are encoded while the buffer is written.
+Objects messagesAroundFrames() {
+    Objects objects;
+    for (uint64_t i = 0; i < 3; ++i) objects.push_back(can(1, i, 3));
+    for (uint64_t i = 0; i < 5000; ++i) objects.push_back(can(1, i * 1000));
+    for (uint64_t i = 0; i < 3; ++i) objects.push_back(can(1, i, 3));
+    for (uint64_t i = 0; i < 20000; ++i) objects.push_back(can(1, i * 1000));
+    return objects;
+}
+
+struct Conversion {
+    std::string err;
+    bool writeFailed = false;
+    std::vector<uint8_t> output;
+};
+
+Conversion convert(const std::string& output, Objects objects, unsigned threads) {
+    Conversion result;
+    PcapngExporter exporter(output, "");
+    testing::internal::CaptureStderr();
+    try {
+        batch_converter converter(exporter, 1718181015250000000, threads);
+        for (Object& object : objects) converter.convert(std::move(object));
+        converter.finish();
+    } catch (const pcapng_exporter::write_error&) {
+        result.writeFailed = true;
+    }
+    exporter.close();
+    result.err = testing::internal::GetCapturedStderr();
+    if (!result.writeFailed) result.output = test_support::readFile(output);
+    return result;
+}
+
+struct Case {
+    const char* what;
+    MakeObjects objects;
+    size_t messages;
+};
+
+const Case cases[] = {
+    {"channel metadata in a long run", metadataInALongRun, 0},
+    {"channel metadata throughout", metadataThroughout, 0},
+    {"every kind of object", mixed, 334},
+};
+
+TEST(BatchConverter, WritesWhatConvertingObjectByObjectWrites) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const Conversion inOrder = convert(dir.file("in-order.pcapng"), c.objects(), 0);
+        EXPECT_EQ(inOrder.err, [&] {
+            std::string all;
+            for (size_t i = 0; i < c.messages; ++i) all += unknownUnit;
+            return all;
+        }());
+        for (unsigned threads : {1u, 3u}) {
+            SCOPED_TRACE(threads);
+            const Conversion batched = convert(dir.file("batched.pcapng"), c.objects(), threads);
+            EXPECT_FALSE(batched.writeFailed);
+            EXPECT_EQ(batched.err, inOrder.err);
+            EXPECT_TRUE(batched.output == inOrder.output);
+        }
+    }
+}
+
+// The first packet that cannot be written stops the conversion: the
+// messages of the objects before it are said, none after it.
+TEST(BatchConverter, StopsAtTheFirstFailedWrite) {
+    for (unsigned threads : {0u, 1u, 3u}) {
+        SCOPED_TRACE(threads);
+        const Conversion r = convert("/dev/full", messagesAroundFrames(), threads);
+        EXPECT_TRUE(r.writeFailed);
+        EXPECT_EQ(r.err, unknownUnit + unknownUnit + unknownUnit);
+    }
+}
+
+}  // namespace
