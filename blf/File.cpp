@@ -1,8 +1,10 @@
 #include "blf/File.h"
 
+#include <algorithm>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 
 #include "blf/Exception.h"
@@ -36,6 +38,10 @@ constexpr uint64_t QueuedBatches = 4;
 // inflated at once; bounded in number and in the bytes they hold.
 constexpr size_t ContainersInFlight = 12;
 constexpr uint64_t ContainerBytesInFlight = 16 << 20;
+
+// The objects that the inflating threads find ahead in a container are
+// listed up to one per this many of its bytes.
+constexpr size_t MeanFoundObjectSize = 32;
 
 // Batches of objects being decoded beside the one being cut.
 constexpr size_t DecodeJobsInFlight = 6;
@@ -250,7 +256,8 @@ bool File::readLogContainer() {
                                    static_cast<std::streamsize>(dataBytes)) < static_cast<std::streamsize>(dataBytes))
         throw Exception("File::compressedFile2UncompressedFile(): Read beyond end of file.");
     passLogContainer(header.objectSize);
-    const uint64_t held = dataBytes + container->uncompressedSize;
+    const uint64_t held = dataBytes + container->uncompressedSize +
+                          uint64_t{container->uncompressedSize} / MeanFoundObjectSize * sizeof(LogContainer::ObjectSpan);
     bytesInflating += held;
     inflatingBytes.push_back(held);
     auto job = std::make_unique<InflateJob>();
@@ -325,8 +332,90 @@ void File::handOnDecodedObjects(bool all) {
     }
 }
 
+void File::findObjects(LogContainer& container) {
+    constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    const uint8_t* bytes = container.uncompressedData.data();
+    const size_t size = container.uncompressedData.size();
+    std::vector<LogContainer::ObjectSpan>& spans = container.objectSpans;
+    spans.clear();
+    // What the reader would take as a whole object of a class at `at`.
+    const auto soundObject = [&](size_t at) -> std::optional<LogContainer::ObjectSpan> {
+        if (size - at < BaseSize) return std::nullopt;
+        uint32_t signature;
+        std::memcpy(&signature, bytes + at, sizeof signature);
+        if (signature != ObjectHeaderBase::Signature) return std::nullopt;
+        ObjectHeaderBase header(1, ObjectType::NoType);
+        header.readBaseHeader(bytes + at);
+        const ObjectClassInfo& info = classInfo(header.objectType);
+        if (!info.known || header.objectSize < info.headerSize || header.objectSize > info.largestSize ||
+            header.objectSize > size - at)
+            return std::nullopt;
+        return LogContainer::ObjectSpan{static_cast<uint32_t>(at), header.objectSize,
+                                        info.padded ? header.objectSize % 4 : 0};
+    };
+    // The container mostly starts with the rest of an object begun in the
+    // one before: the objects follow the first place that looks like one.
+    constexpr int SignatureStart = ObjectHeaderBase::Signature & 0xFF;
+    std::optional<LogContainer::ObjectSpan> span;
+    for (size_t at = 0; !span && size - at >= BaseSize; ++at) {
+        const void* found = std::memchr(bytes + at, SignatureStart, size - at);
+        if (!found) break;
+        at = static_cast<size_t>(static_cast<const uint8_t*>(found) - bytes);
+        span = soundObject(at);
+    }
+    // Objects of real files are larger than 32 bytes: the list never grows
+    // beyond that many, and the reader reads the rest of a container of
+    // smaller ones itself.
+    const size_t most = size / MeanFoundObjectSize;
+    spans.reserve(most);
+    while (span && spans.size() < most) {
+        spans.push_back(*span);
+        const uint64_t at = uint64_t{span->offset} + span->size + span->padding;
+        span = at < size ? soundObject(static_cast<size_t>(at)) : std::nullopt;
+    }
+}
+
+bool File::cutFoundObjects() {
+    const std::shared_ptr<LogContainer>& holder = uncompressedFile.readerHolder();
+    if (!holder) return false;
+    const std::streamoff start = holder->filePosition;
+    if (start != spanContainerStart) {
+        spanContainerStart = start;
+        nextSpan = 0;
+    }
+    const std::vector<LogContainer::ObjectSpan>& spans = holder->objectSpans;
+    const std::streamoff at = static_cast<std::streamoff>(uncompressedFile.tellg()) - start;
+    while (nextSpan < spans.size() && spans[nextSpan].offset < at) ++nextSpan;
+    if (nextSpan == spans.size() || spans[nextSpan].offset != at) return false;
+
+    // As many as the batch has room for, counted as the reader counts them:
+    // the last one may pass the bytes the batch has left.
+    const size_t first = nextSpan;
+    const size_t roomObjects = ObjectBatch - openDecodeJob->count();
+    const uint64_t roomBytes = ObjectBatchBytes - openDecodeJob->byteCount();
+    const auto from = spans.begin() + static_cast<std::ptrdiff_t>(first);
+    const auto upTo = spans.begin() + static_cast<std::ptrdiff_t>(std::min(spans.size(), first + roomObjects));
+    const uint64_t byteLimit = uint64_t{spans[first].offset} + roomBytes;
+    const auto end = std::lower_bound(from + 1, upTo, byteLimit, [](const LogContainer::ObjectSpan& span, uint64_t limit) {
+        return span.offset < limit;
+    });
+    const LogContainer::ObjectSpan& last = *(end - 1);
+    const uint64_t objectBytes = uint64_t{last.offset} + last.size - spans[first].offset;
+    if (!uncompressedFile.peek(static_cast<std::streamsize>(objectBytes))) return false;
+    const size_t count = static_cast<size_t>(end - from);
+    openDecodeJob->addFound(holder, first, count, objectBytes);
+    nextSpan = first + count;
+    skippedClasslessObject = false;
+    uncompressedFile.seekg(static_cast<std::streamoff>(objectBytes + last.padding));
+    uncompressedFile.dropOldData();
+    return true;
+}
+
 bool File::cutObject() {
     constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
+    // Where the reader arrives at the objects found ahead, it takes them as
+    // they were found, without reading their bytes again.
+    if (cutFoundObjects()) return true;
     // Mostly the header is looked at where it lies; at the edge of a
     // container it is read.
     uint8_t copied[BaseSize];

@@ -93,6 +93,8 @@ public:
     // What reading needs to know of the class of `type` before it takes an
     // object's bytes.
     static const ObjectClassInfo& classInfo(ObjectType type);
+    // Fills the container's objectSpans from its inflated bytes.
+    static void findObjects(LogContainer& container);
 
     FileStatistics statistics;
     // Both counted by a worker while the caller may look at them; each on a
@@ -131,6 +133,9 @@ private:
     // stream into the open decode job, or passes over an object without a
     // class; false where the stream ends between objects. Damage throws.
     bool cutObject();
+    // Takes the objects found ahead from the read position on, as many as
+    // the open batch has room for; false if none starts there.
+    bool cutFoundObjects();
     // Realigns on the next object after an object without a class whose
     // padding has not been skipped: true when the signature lies within the
     // next three bytes, which `head` then begins with.
@@ -183,6 +188,10 @@ private:
     std::vector<std::unique_ptr<DecodeJob>> spareDecodeJobs;
     std::vector<uint8_t> objectBytes;
     bool skippedClasslessObject = false;
+    // The stream position of the container whose objectSpans the reader
+    // follows, and the next of them.
+    std::streamoff spanContainerStart = -1;
+    size_t nextSpan = 0;
 
     // Damage met by the container worker and by the object worker. An
     // object found damaged in itself (a wrong signature, an impossible size)

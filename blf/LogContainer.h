@@ -42,6 +42,17 @@ public:
     uint32_t compressedSize;
     std::streampos filePosition;  // stream position of uncompressedData's first byte
     ContainerPlace place;          // where it was read from (read mode)
+    // Read mode: the objects found in uncompressedData by the thread that
+    // inflated it, from the first place that looks like an object on, as
+    // far as each lies wholly in this container and is plainly sound. Only a
+    // guess until the reader arrives at the first of them from the object
+    // before: then it can cut them without reading their bytes itself.
+    struct ObjectSpan {
+        uint32_t offset;  // in uncompressedData
+        uint32_t size;    // objectSize
+        uint32_t padding; // the bytes after it that its class skips
+    };
+    std::vector<ObjectSpan> objectSpans;
 
 protected:
     bool padded() const override { return true; }

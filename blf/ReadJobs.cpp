@@ -11,6 +11,7 @@ namespace blf {
 void InflateJob::run() {
     try {
         container->uncompress();
+        File::findObjects(*container);
         container->compressedData = std::vector<uint8_t>();  // only the inflated bytes are needed from here on
     } catch (...) {
         error = std::current_exception();
@@ -27,6 +28,7 @@ void DecodeJob::reset() {
     for (ObjectHeaderBase* object : objects) delete object;
     objects.clear();
     entries.clear();
+    objectCount = 0;
     containers.clear();
     copies.clear();
     bytes = 0;
@@ -34,29 +36,51 @@ void DecodeJob::reset() {
     error = nullptr;
 }
 
-void DecodeJob::addInPlace(const uint8_t* object, size_t size, const std::shared_ptr<LogContainer>& container) {
+void DecodeJob::keep(const std::shared_ptr<LogContainer>& container) {
     if (containers.empty() || containers.back().get() != container.get()) containers.push_back(container);
-    entries.push_back({object, 0, static_cast<uint32_t>(size)});
+}
+
+void DecodeJob::addInPlace(const uint8_t* object, size_t size, const std::shared_ptr<LogContainer>& container) {
+    keep(container);
+    entries.push_back({object, 0, static_cast<uint32_t>(size), nullptr});
     bytes += size;
+    ++objectCount;
 }
 
 void DecodeJob::addCopy(const uint8_t* object, size_t size) {
-    entries.push_back({nullptr, copies.size(), static_cast<uint32_t>(size)});
+    entries.push_back({nullptr, copies.size(), static_cast<uint32_t>(size), nullptr});
     copies.insert(copies.end(), object, object + size);
     bytes += size;
+    ++objectCount;
+}
+
+void DecodeJob::addFound(const std::shared_ptr<LogContainer>& container, size_t first, size_t count, uint64_t size) {
+    keep(container);
+    entries.push_back({nullptr, first, static_cast<uint32_t>(count), container.get()});
+    bytes += size;
+    objectCount += count;
+}
+
+void DecodeJob::decode(const uint8_t* at, size_t size) {
+    uint32_t type;
+    std::memcpy(&type, at + 12, sizeof type);
+    std::unique_ptr<ObjectHeaderBase> object(File::createObject(static_cast<ObjectType>(type)));
+    object->readFrom(at, size);
+    objects.push_back(object.release());
+    if (static_cast<ObjectType>(type) != ObjectType::RestorePointContainer) ++counted;
 }
 
 void DecodeJob::run() {
     try {
-        objects.reserve(entries.size());
+        objects.reserve(objectCount);
         for (const Entry& entry : entries) {
-            const uint8_t* at = entry.inPlace ? entry.inPlace : copies.data() + entry.offset;
-            uint32_t type;
-            std::memcpy(&type, at + 12, sizeof type);
-            std::unique_ptr<ObjectHeaderBase> object(File::createObject(static_cast<ObjectType>(type)));
-            object->readFrom(at, entry.size);
-            objects.push_back(object.release());
-            if (static_cast<ObjectType>(type) != ObjectType::RestorePointContainer) ++counted;
+            if (entry.found) {
+                const uint8_t* bytes = entry.found->uncompressedData.data();
+                const LogContainer::ObjectSpan* spans = entry.found->objectSpans.data() + entry.offset;
+                for (size_t i = 0; i < entry.size; ++i) decode(bytes + spans[i].offset, spans[i].size);
+            } else {
+                decode(entry.inPlace ? entry.inPlace : copies.data() + entry.offset, entry.size);
+            }
         }
     } catch (...) {
         error = std::current_exception();

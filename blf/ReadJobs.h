@@ -39,7 +39,10 @@ struct DecodeJob {
     void addInPlace(const uint8_t* bytes, size_t size, const std::shared_ptr<LogContainer>& container);
     // Adds an object from bytes that the job copies.
     void addCopy(const uint8_t* bytes, size_t size);
-    size_t count() const { return entries.size(); }
+    // Adds `count` objects that the container's inflating thread found,
+    // its objectSpans from `first` on; `size` is the bytes they take.
+    void addFound(const std::shared_ptr<LogContainer>& container, size_t first, size_t count, uint64_t size);
+    size_t count() const { return objectCount; }
     uint64_t byteCount() const { return bytes; }
 
     void run();
@@ -52,13 +55,21 @@ struct DecodeJob {
     std::exception_ptr error;
 
 private:
+    // One object, or a run of objects found ahead.
     struct Entry {
         const uint8_t* inPlace;  // null: at `offset` in `copies`
         size_t offset;
         uint32_t size;
+        // Not null: the objects are this container's objectSpans, `size` of
+        // them from the one numbered `offset` on.
+        const LogContainer* found;
     };
 
+    void keep(const std::shared_ptr<LogContainer>& container);
+    void decode(const uint8_t* at, size_t size);
+
     std::vector<Entry> entries;
+    size_t objectCount = 0;
     std::vector<std::shared_ptr<LogContainer>> containers;  // keep the bytes in place alive
     std::vector<uint8_t> copies;
     uint64_t bytes = 0;
