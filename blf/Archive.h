@@ -143,8 +143,6 @@ public:
 
     // Bytes of the object not yet decoded (reading only; 0 otherwise).
     size_t remaining() const { return inSize_ - inPos_; }
-    // Whether a fixed field reached beyond the end of the object (reading only).
-    bool cutShort() const { return cutShort_; }
 
     // Copies one fixed-width block between the field and the archive.
     // Reading is decided here rather than through a virtual call: it runs
@@ -160,7 +158,6 @@ public:
             const size_t n = inSize_ - inPos_;
             if (n) std::memcpy(field, in_ + inPos_, n);
             inPos_ += n;
-            cutShort_ = true;
         }
     }
     // Zero bytes (writing and sizing only).
@@ -179,9 +176,8 @@ protected:
     [[noreturn]] static void failTooLarge();
 
 private:
-    // Reads up to `length` elements, as many whole ones as the object holds;
-    // a part cut short marks the object so. The vector grows only with bytes
-    // that are really there.
+    // Reads up to `length` elements, as many whole ones as the object holds.
+    // The vector grows only with bytes that are really there.
     template <class Container>
     void readElements(Container& data, uint64_t length) {
         using T = typename Container::value_type;
@@ -189,10 +185,7 @@ private:
         const uint64_t taken = std::min(length, whole);
         data.resize(static_cast<size_t>(taken));
         fixed(data.data(), static_cast<size_t>(taken * sizeof(T)));
-        if (taken < length) {
-            inPos_ = inSize_;  // a partial element is not kept
-            cutShort_ = true;
-        }
+        if (taken < length) inPos_ = inSize_;  // a partial element is not kept
     }
 
     // The bytes of the largest part a length field of type Len can count.
@@ -223,7 +216,6 @@ private:
     const uint8_t* in_ = nullptr;
     size_t inSize_ = 0;
     size_t inPos_ = 0;
-    bool cutShort_ = false;
 };
 
 // Decodes fields from one object's bytes.
@@ -253,7 +245,7 @@ protected:
     // Likewise a part that would carry the object past what objectSize can
     // describe is refused before it is copied.
     void emit(void* field, size_t size) override {
-        if (!size || !field) return;  // an empty part may have no storage
+        if (!size) return;  // an empty part may have no storage
         const auto* bytes = static_cast<const uint8_t*>(field);
         if (uint64_t{out_.size()} + size > std::numeric_limits<uint32_t>::max()) failTooLarge();
         out_.insert(out_.end(), bytes, bytes + size);
