@@ -19,6 +19,20 @@
         }                                                    \
     } while (0)
 
+// Every packet is matched against the interfaces by name, and names are
+// short: a comparison here, which the compiler inlines and which usually
+// decides at the first byte, costs less than a call to strcmp.
+int safe_strcmp(const char* a, const char* b) {
+    if (a == b) return 0;
+    if (!a) return -1;
+    if (!b) return 1;
+    while (*a == *b && *a) {
+        ++a;
+        ++b;
+    }
+    return static_cast<int>(static_cast<unsigned char>(*a)) - static_cast<int>(static_cast<unsigned char>(*b));
+}
+
 namespace {
 
 constexpr const char* kModule = "pcapng_ext";
@@ -47,23 +61,9 @@ uint64_t resolution_of_tsresol(uint8_t value) {
     return resolution;
 }
 
-// Whether two names (or null) are equal. Every packet is matched against
-// the interfaces this way, and names are short: an inline comparison, which
-// usually decides at the first byte, costs less than a call to strcmp.
-bool same_text(const char* a, const char* b) {
-    if (a == b) return true;
-    if (!a || !b) return false;
-    while (*a == *b) {
-        if (!*a) return true;
-        ++a;
-        ++b;
-    }
-    return false;
-}
-
 bool same_interface(const pcapng_packet_interface& entry, const pcapng_packet_interface& wanted) {
     return entry.link_type == wanted.link_type && entry.timestamp_resolution == wanted.timestamp_resolution &&
-           same_text(entry.name, wanted.name) && same_text(entry.description, wanted.description);
+           safe_strcmp(entry.name, wanted.name) == 0 && safe_strcmp(entry.description, wanted.description) == 0;
 }
 
 uint64_t find_interface(pcapng_handle* handle, const pcapng_packet_interface& wanted) {
@@ -246,12 +246,6 @@ uint64_t option_number(const pcapng_block* block, uint16_t code, uint16_t width,
 
 }  // namespace
 
-int safe_strcmp(const char* a, const char* b) {
-    if (a == b) return 0;
-    if (!a) return -1;
-    if (!b) return 1;
-    return std::strcmp(a, b);
-}
 
 uint8_t get_timestamp_resolution_precision(uint64_t resolution) {
     if (resolution <= 1) return 0;
