@@ -48,7 +48,7 @@ void sliceStored(const LogContainer& container, uint64_t dataBytes, AbstractFile
 
 void sliceZlib(const LogContainer& container, uint64_t dataBytes, AbstractFile& file,
                const std::function<void(std::shared_ptr<LogContainer>)>& deliver) {
-    if (container.uncompressedSize > dataBytes * 1032 + 1024) failSize();
+    if (container.uncompressedSize > LogContainer::largestInflatedSize(dataBytes)) failSize();
     z_stream z{};
     if (inflateInit(&z) != Z_OK) failInflate();
     struct End {

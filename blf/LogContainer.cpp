@@ -8,12 +8,9 @@
 
 namespace blf {
 
-namespace {
+uint64_t LogContainer::largestInflatedSize(uint64_t compressedBytes) { return compressedBytes * 1032 + 1024; }
 
-// Deflate expands at most about 1032:1, so a zlib container whose stated
-// size exceeds that bound is damaged; it is refused before the output buffer
-// is allocated.
-uint64_t largestInflatedSize(uint64_t compressedBytes) { return compressedBytes * 1032 + 1024; }
+namespace {
 
 // A decompressor per thread: containers are inflated on several threads.
 libdeflate_decompressor* decompressor() {

@@ -27,6 +27,10 @@ public:
     void serialize(Archive& ar) override;
     virtual void uncompress();
     virtual void compress(uint16_t compressionMethod, int compressionLevel);
+    // Deflate expands at most about 1032:1, so a zlib container whose stated
+    // size exceeds this bound for its compressed bytes is damaged; it is
+    // refused before the output buffer is allocated.
+    static uint64_t largestInflatedSize(uint64_t compressedBytes);
     // Base header plus the container's own fields: 32 bytes.
     uint16_t internalHeaderSize() const { return calculateHeaderSize() + 16; }
 
