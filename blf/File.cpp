@@ -46,11 +46,6 @@ constexpr size_t MeanFoundObjectSize = 32;
 // Batches of objects being decoded beside the one being cut.
 constexpr size_t DecodeJobsInFlight = 6;
 
-// An object's bytes are taken from the stream in slices of at most this
-// size, so that a buffer grows only with bytes that really arrived; a buffer
-// that grew beyond the second size for a rare large object is released.
-constexpr size_t ObjectSlice = 1 << 20;
-constexpr size_t KeptObjectBytes = 4 << 20;
 
 void reportWorkerException(const char* worker, const std::exception_ptr& exception) {
     if (!exception) return;
@@ -93,12 +88,8 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
     if (mode & std::ios_base::in) {
         // Objects are handed on in batches; none may wait in the object
         // worker while it waits for the next container.
-        readWriteQueue.setBatchSize(ObjectBatch, ObjectBatchBytes);
         readWriteQueue.setBufferSize(QueuedBatches * ObjectBatch);
-        uncompressedFile.setBeforeReadWait([this] {
-            handOnDecodedObjects(true);
-            readWriteQueue.publish();
-        });
+        uncompressedFile.setBeforeReadWait([this] { handOnDecodedObjects(true); });
         const ReadThreads threads = readThreads.value_or(ReadThreads::forThisMachine());
         inflaters = std::make_unique<OrderedPool<InflateJob>>(threads.inflaters);
         decoders = std::make_unique<OrderedPool<DecodeJob>>(threads.decoders);
@@ -151,9 +142,7 @@ void File::setDefaultLogContainerSize(uint32_t size) { uncompressedFile.setDefau
 
 void File::setReadThreads(ReadThreads threads) { readThreads = threads; }
 
-void File::countObject(const ObjectHeaderBase& object) {
-    if (object.objectType != ObjectType::RestorePointContainer) ++currentObjectCount;
-}
+bool File::countsAsObject(ObjectType type) { return type != ObjectType::RestorePointContainer; }
 
 // Reading
 
@@ -322,11 +311,17 @@ void File::handOnDecodedObjects(bool all) {
     }
     while (decoders->inFlight() > (all ? 0 : DecodeJobsInFlight)) {
         std::unique_ptr<DecodeJob> job = decoders->next();
-        if (job->error) std::rethrow_exception(job->error);
         // The objects pass on as one batch, untouched here: their memory is
         // another core's.
         currentObjectCount += job->countedObjects();
         readWriteQueue.write(job->take());
+        if (job->error) {
+            // The input ends at the object that failed: the objects cut
+            // after it are dropped, not handed on behind a gap.
+            while (decoders->inFlight() > 0) decoders->next();
+            openDecodeJob->reset();
+            std::rethrow_exception(job->error);
+        }
         job->reset();
         spareDecodeJobs.push_back(std::move(job));
     }
@@ -347,11 +342,8 @@ void File::findObjects(LogContainer& container) {
         ObjectHeaderBase header(1, ObjectType::NoType);
         header.readBaseHeader(bytes + at);
         const ObjectClassInfo& info = classInfo(header.objectType);
-        if (!info.known || header.objectSize < info.headerSize || header.objectSize > info.largestSize ||
-            header.objectSize > size - at)
-            return std::nullopt;
-        return LogContainer::ObjectSpan{static_cast<uint32_t>(at), header.objectSize,
-                                        info.padded ? header.objectSize % 4 : 0};
+        if (!info.known || !info.canHold(header.objectSize) || header.objectSize > size - at) return std::nullopt;
+        return LogContainer::ObjectSpan{static_cast<uint32_t>(at), header.objectSize, info.paddingAfter(header.objectSize)};
     };
     // The container mostly starts with the rest of an object begun in the
     // one before: the objects follow the first place that looks like one.
@@ -463,22 +455,13 @@ bool File::cutObject() {
         openDecodeJob->addInPlace(head, header.objectSize, uncompressedFile.readerHolder());
         uncompressedFile.seekg(static_cast<std::streamoff>(body));
     } else {
-        // The body is taken in slices, so that the buffer grows only with
-        // bytes that really arrived.
-        objectBytes.resize(BaseSize);
-        std::memcpy(objectBytes.data(), head, BaseSize);
-        while (objectBytes.size() < header.objectSize) {
-            const size_t have = objectBytes.size();
-            const size_t slice = std::min<size_t>(header.objectSize - have, ObjectSlice);
-            objectBytes.resize(have + slice);
-            if (uncompressedFile.readCounted(reinterpret_cast<char*>(objectBytes.data() + have),
-                                            static_cast<std::streamsize>(slice)) < static_cast<std::streamsize>(slice))
-                throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
-        }
+        // It lies across containers (or its header was read): it is copied.
+        if (!objectBytes.read(head, header.objectSize, uncompressedFile))
+            throw Exception("File::uncompressedFile2ReadWriteQueue(): Read beyond end of file.");
         openDecodeJob->addCopy(objectBytes.data(), objectBytes.size());
-        if (objectBytes.capacity() > KeptObjectBytes) std::vector<uint8_t>().swap(objectBytes);
+        objectBytes.releaseIfLarge();
     }
-    if (info.padded && header.objectSize % 4) uncompressedFile.seekg(header.objectSize % 4);
+    if (const uint32_t padding = info.paddingAfter(header.objectSize)) uncompressedFile.seekg(padding);
     uncompressedFile.dropOldData();
     return true;
 }
@@ -539,7 +522,7 @@ void File::readWriteQueue2UncompressedFile() {
     std::unique_ptr<ObjectHeaderBase> object(readWriteQueue.read());
     if (!object) return;
     object->write(uncompressedFile);
-    countObject(*object);
+    if (countsAsObject(object->objectType)) ++currentObjectCount;
 }
 
 void File::compressedFileWriteThread(File* file) {

@@ -15,6 +15,7 @@
 #include "blf/CompressedFile.h"
 #include "blf/FileStatistics.h"
 #include "blf/LogContainer.h"
+#include "blf/ObjectBytes.h"
 #include "blf/ObjectHeaderBase.h"
 #include "blf/ObjectQueue.h"
 #include "blf/ObjectType.h"
@@ -29,7 +30,15 @@ struct ObjectClassInfo {
     bool known = false;        // the type has a class
     uint16_t headerSize = 0;   // its header's size
     bool padded = false;       // objectSize % 4 zero bytes follow its objects
-    uint32_t largestSize = 0;  // File::largestObjectSize
+    // The largest objectSize that an object of the class can have: its fixed
+    // part, the largest variable parts its length fields can state and an
+    // allowance for fields that newer writers append.
+    uint32_t largestSize = 0;
+
+    // Whether an object of the class can have this objectSize.
+    bool canHold(uint32_t objectSize) const { return objectSize >= headerSize && objectSize <= largestSize; }
+    // The zero bytes that follow an object of this objectSize.
+    uint32_t paddingAfter(uint32_t objectSize) const { return padded ? objectSize % 4 : 0; }
 };
 
 // Damage that ended reading early: what was wrong, and where.
@@ -42,9 +51,10 @@ struct ReadDamage {
 // A BLF file being read or written.
 //
 // Reading: open() checks the file statistics header and starts two workers:
-// one inflates the log containers into the uncompressed stream, the other
-// parses objects from it into a queue of at most ten, from which read()
-// hands them out in file order. A format error ends the input where it is
+// one inflates the log containers into the uncompressed stream (on a small
+// pool of threads), the other cuts objects from it and has them decoded (on
+// another), into a bounded queue of batches, from which read() hands them
+// out in file order. A format error ends the input where it is
 // met: every object before it is still delivered, then read() returns
 // nullptr, and damage() tells what ended it.
 //
@@ -85,14 +95,12 @@ public:
     // A new, empty object of the class that `type` selects, or nullptr for a
     // number without a class.
     static ObjectHeaderBase* createObject(ObjectType type);
-    // The largest objectSize that an object of the class that `type` selects
-    // can have: its fixed part, the largest variable parts its length fields
-    // can state and an allowance for fields that newer writers append. 0 for
-    // a number without a class.
-    static uint32_t largestObjectSize(ObjectType type);
     // What reading needs to know of the class of `type` before it takes an
     // object's bytes.
     static const ObjectClassInfo& classInfo(ObjectType type);
+    // Whether objects of this type count as objects of the file (restore-point
+    // containers do not).
+    static bool countsAsObject(ObjectType type);
     // Fills the container's objectSpans from its inflated bytes.
     static void findObjects(LogContainer& container);
 
@@ -148,7 +156,6 @@ private:
 
     void closeRead();
     void closeWrite();
-    void countObject(const ObjectHeaderBase& object);
 
     std::ios_base::openmode openMode;
     ObjectQueue<ObjectHeaderBase> readWriteQueue;
@@ -186,7 +193,7 @@ private:
     std::unique_ptr<DecodeJob> openDecodeJob;
     std::unique_ptr<OrderedPool<DecodeJob>> decoders;
     std::vector<std::unique_ptr<DecodeJob>> spareDecodeJobs;
-    std::vector<uint8_t> objectBytes;
+    ObjectBytes objectBytes;  // an object that straddles two containers
     bool skippedClasslessObject = false;
     // The stream position of the container whose objectSpans the reader
     // follows, and the next of them.

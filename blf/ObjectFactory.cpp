@@ -257,7 +257,8 @@ ObjectHeaderBase* File::createObject(ObjectType type) {
 }
 
 const ObjectClassInfo& File::classInfo(ObjectType type) {
-    constexpr size_t Types = 132;
+    // Every number up to the highest that has a class.
+    constexpr size_t Types = static_cast<size_t>(ObjectType::AttributeEvent) + 1;
     // Worked out once, from a fresh object of every class.
     static const std::array<ObjectClassInfo, Types> table = [] {
         std::array<ObjectClassInfo, Types> infos{};
@@ -276,7 +277,5 @@ const ObjectClassInfo& File::classInfo(ObjectType type) {
     const auto index = static_cast<size_t>(type);
     return index < Types ? table[index] : none;
 }
-
-uint32_t File::largestObjectSize(ObjectType type) { return classInfo(type).largestSize; }
 
 }  // namespace blf

@@ -6,18 +6,11 @@
 #include <vector>
 
 #include "blf/Exception.h"
+#include "blf/ObjectBytes.h"
 
 namespace blf {
 
 namespace {
-
-// Objects are taken from the stream in slices of at most this size, so a
-// buffer grows only with bytes that really arrived: a corrupt objectSize
-// costs no more memory than the stream holds.
-constexpr size_t ReadSlice = 1 << 20;
-// A scratch buffer that grew beyond this for a rare large object is
-// released again afterwards.
-constexpr size_t KeptScratch = 4 << 20;
 
 std::vector<uint8_t>& scratch() {
     thread_local std::vector<uint8_t> buffer;
@@ -25,37 +18,11 @@ std::vector<uint8_t>& scratch() {
 }
 
 void releaseIfLarge(std::vector<uint8_t>& buffer) {
-    if (buffer.capacity() > KeptScratch) std::vector<uint8_t>().swap(buffer);
+    if (buffer.capacity() > ObjectBytes::KeptSize) std::vector<uint8_t>().swap(buffer);
 }
 
-// The bytes of the object being read. Unlike a vector it does not clear
-// what it is about to be filled with.
-class ReadBlock {
-public:
-    uint8_t* data() { return bytes.get(); }
-    size_t size() const { return used; }
-    void resize(size_t size) {
-        if (size > capacity) {
-            const size_t grown = std::max(size, 2 * capacity);
-            std::unique_ptr<uint8_t[]> larger(new uint8_t[grown]);
-            if (used) std::memcpy(larger.get(), bytes.get(), used);
-            bytes = std::move(larger);
-            capacity = grown;
-        }
-        used = size;
-    }
-    void releaseIfLarge() {
-        if (capacity > KeptScratch) *this = ReadBlock();
-    }
-
-private:
-    std::unique_ptr<uint8_t[]> bytes;
-    size_t capacity = 0;
-    size_t used = 0;
-};
-
-ReadBlock& readBlock() {
-    thread_local ReadBlock block;
+ObjectBytes& readBlock() {
+    thread_local ObjectBytes block;
     return block;
 }
 
@@ -102,18 +69,10 @@ bool ObjectHeaderBase::readAfterBaseHeader(const uint8_t* baseHeader, AbstractFi
     if (stated < calculateHeaderSize())
         throw Exception("ObjectHeaderBase::read(): Object size is smaller than the object's header.");
 
-    ReadBlock& block = readBlock();
-    block.resize(BaseHeaderSize);
-    std::memcpy(block.data(), baseHeader, BaseHeaderSize);
-    while (block.size() < stated) {
-        const size_t have = block.size();
-        const size_t slice = std::min<size_t>(stated - have, ReadSlice);
-        block.resize(have + slice);
-        const auto got = is.readCounted(reinterpret_cast<char*>(block.data() + have), static_cast<std::streamsize>(slice));
-        if (static_cast<size_t>(got) < slice) {
-            block.releaseIfLarge();
-            return false;  // cut short; the stream's state tells the same
-        }
+    ObjectBytes& block = readBlock();
+    if (!block.read(baseHeader, stated, is)) {
+        block.releaseIfLarge();
+        return false;  // cut short; the stream's state tells the same
     }
 
     readFrom(block.data(), block.size());

@@ -19,15 +19,12 @@ namespace blf {
 //
 // Handing millions of small objects over one by one would cost a lock, and
 // often a sleep and a wake-up, per object: far more than the work on one
-// object. Objects therefore pass in batches (setBatchSize()): the producer
-// fills a batch of its own and hands it over whole, the consumer takes a
-// whole batch and hands its objects out without touching shared state. Both
-// sides meet only under the mutex, once per batch, and a side with nothing
-// to do sleeps on a condition variable until the other side has made
-// exactly the change it waits for: there is no polling.
-//
-// A producer that is about to wait for anything else calls publish(), so
-// that no object waits in its open batch meanwhile.
+// object. Objects therefore pass in batches: the producer hands a batch over
+// whole, the consumer takes a whole batch and hands its objects out without
+// touching shared state. Both sides meet only under the mutex, once per
+// batch, and a side with nothing to do sleeps on a condition variable until
+// the other side has made exactly the change it waits for: there is no
+// polling. An object written alone is a batch of one.
 template <class T>
 class ObjectQueue {
 public:
@@ -38,7 +35,6 @@ public:
 
     ~ObjectQueue() {
         for (size_t i = next; i < taken.size(); ++i) delete taken[i];
-        for (T* object : open) delete object;
         for (auto& batch : batches)
             for (T* object : batch) delete object;
     }
@@ -62,44 +58,27 @@ public:
         return taken[next++];
     }
 
-    // Appends an object, whose ownership passes to the queue. `bytes`, the
-    // object's size, lets a batch close early when its objects are large.
-    // Waits while the queue is full (unless aborted). Producer side.
-    void write(T* object, uint64_t bytes = 0) {
-        open.push_back(object);
-        openBytes += bytes;
-        ++writeCount;
-        if (open.size() >= batchObjects || openBytes >= batchBytes) publish();
-    }
+    // Appends an object, whose ownership passes to the queue. Waits while the
+    // queue is full (unless aborted). Producer side.
+    void write(T* object) { write(std::vector<T*>{object}); }
 
     // Appends a whole batch of objects at once, after those written before;
-    // their ownership passes to the queue. Producer side.
+    // their ownership passes to the queue. Waits while the queue is full
+    // (unless aborted). Producer side.
     void write(std::vector<T*>&& batch) {
         if (batch.empty()) return;
-        publish();
         writeCount += batch.size();
-        open = std::move(batch);
-        publish();
-    }
-
-    // Producer side: hands the open batch over, waiting while the queue is
-    // full (unless aborted).
-    void publish() {
-        if (open.empty()) return;
         std::unique_lock<std::mutex> lock(mutex);
-        while (!abortRequested && queued > 0 && queued + open.size() > bufferSize) {
+        while (!abortRequested && queued > 0 && queued + batch.size() > bufferSize) {
             ++producersWaiting;
             consumed.wait(lock);
             --producersWaiting;
         }
-        queued += open.size();
-        published += open.size();
+        queued += batch.size();
+        published += batch.size();
         if (finalSize != Unbounded && published > finalSize) finalSize = published;
-        batches.push_back(std::move(open));
+        batches.push_back(std::move(batch));
         batchesPublished.store(batchesPublished.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
-        open = std::vector<T*>();
-        open.reserve(batchObjects == Unbounded ? 0 : static_cast<size_t>(batchObjects));
-        openBytes = 0;
         if (consumersWaiting) produced.notify_one();
     }
 
@@ -111,25 +90,18 @@ public:
     bool good() const { return streamState.load(std::memory_order_relaxed) == std::ios_base::goodbit; }
     bool eof() const { return (streamState.load(std::memory_order_relaxed) & std::ios_base::eofbit) != 0; }
 
-    // Producer side: hands over what is open and fixes the final count; once
-    // that many objects have been read, read() returns nullptr at once.
-    // Objects written later raise it again.
+    // Producer side: fixes the final count; once that many objects have been
+    // read, read() returns nullptr at once. Objects written later raise it
+    // again.
     void setFileSize(uint64_t count) {
-        publish();
         std::lock_guard<std::mutex> lock(mutex);
         finalSize = std::max(count, published);
         produced.notify_all();
     }
-    // The most objects held at once, beside the producer's open batch and the
-    // consumer's current one. Set it before the queue is used.
+    // The most objects held at once, beside the consumer's current batch (a
+    // batch larger than this still passes alone). Set it before the queue is
+    // used.
     void setBufferSize(uint64_t count) { bufferSize = std::max<uint64_t>(1, count); }
-    // A batch closes once it holds `objects` objects or `bytes` bytes (as
-    // write() states them). The default, one object, hands every object over
-    // at once. Set it before the queue is used.
-    void setBatchSize(uint64_t objects, uint64_t bytes = Unbounded) {
-        batchObjects = std::max<uint64_t>(1, objects);
-        batchBytes = bytes;
-    }
     // Ends every wait for good; what is queued can still be read.
     void abort() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -184,14 +156,10 @@ private:
     int producersWaiting = 0;
     int consumersWaiting = 0;
 
-    // Settings, fixed before use.
+    // Fixed before use.
     uint64_t bufferSize = Unbounded;
-    uint64_t batchObjects = 1;
-    uint64_t batchBytes = Unbounded;
 
     // The producer's own.
-    std::vector<T*> open;
-    uint64_t openBytes = 0;
     uint64_t writeCount = 0;
 
     // Batches handed over, counted under the mutex; the consumer glances at

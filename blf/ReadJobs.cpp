@@ -67,7 +67,7 @@ void DecodeJob::decode(const uint8_t* at, size_t size) {
     std::unique_ptr<ObjectHeaderBase> object(File::createObject(static_cast<ObjectType>(type)));
     object->readFrom(at, size);
     objects.push_back(object.release());
-    if (static_cast<ObjectType>(type) != ObjectType::RestorePointContainer) ++counted;
+    if (File::countsAsObject(static_cast<ObjectType>(type))) ++counted;
 }
 
 void DecodeJob::run() {
@@ -88,7 +88,7 @@ void DecodeJob::run() {
     // The bytes are needed no longer; copies of a rare large object are not
     // kept for the next use of the job.
     containers.clear();
-    if (copies.capacity() > (4 << 20)) std::vector<uint8_t>().swap(copies);
+    if (copies.capacity() > ObjectBytes::KeptSize) std::vector<uint8_t>().swap(copies);
 }
 
 std::vector<ObjectHeaderBase*> DecodeJob::take() { return std::move(objects); }
