@@ -168,7 +168,7 @@ void PcapngExporter::append_mapping(channel_mapping mapping) {
     // A copy taken before keeps its snapshot; without one, the list grows in
     // place, so that a long channel description is added in linear time.
     if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_table>(*mappings_);
-    mappings_->append(std::move(mapping));
+    mappings_->append_new(std::move(mapping));
 }
 
 int PcapngExporter::close() {
