@@ -9,6 +9,7 @@
 #include "channel_map_file.h"
 #include "encoder.h"
 #include "flexray_encoders.h"
+#include "socketcan_packet.h"
 
 namespace pcapng_exporter {
 
@@ -127,20 +128,9 @@ void PcapngExporter::write_ethernet(frame_header header, std::vector<uint8_t> fr
 }
 
 void PcapngExporter::write_can(frame_header header, canfd_frame frame) {
-    // The packet never reaches past the record's data bytes, and its length
-    // byte states the bytes that follow.
-    const uint8_t length = static_cast<uint8_t>(std::min<size_t>(frame.len, frame.data.size()));
-    uint8_t packet[8 + sizeof frame.data];
-    packet[0] = static_cast<uint8_t>(frame.can_id >> 24);
-    packet[1] = static_cast<uint8_t>(frame.can_id >> 16);
-    packet[2] = static_cast<uint8_t>(frame.can_id >> 8);
-    packet[3] = static_cast<uint8_t>(frame.can_id);
-    packet[4] = length;
-    packet[5] = frame.flags;
-    packet[6] = frame.reserved[0];
-    packet[7] = frame.reserved[1];
-    std::memcpy(packet + 8, frame.data.data(), length);
-    write_typed(header, link_type_socketcan, packet, 8u + length);
+    strandel::socketcan_packet packet(frame.can_id, frame.len, frame.flags, frame.reserved);
+    packet.set_data(frame.data.data(), frame.data.size());
+    write_typed(header, link_type_socketcan, packet.bytes(), packet.size());
 }
 
 void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
