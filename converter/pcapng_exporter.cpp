@@ -8,7 +8,7 @@
 
 #include "channel_map_file.h"
 #include "encoder.h"
-#include "flexray_encoders.h"
+#include "flexray_packet.h"
 #include "socketcan_packet.h"
 
 namespace pcapng_exporter {
@@ -138,17 +138,10 @@ void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
     // what it can state, so that the bytes sent are those it counts and
     // never more than the record holds.
     const size_t words = std::min<size_t>(frame.payload_length, frame.payload.size() / 2);
-    uint8_t packet[7 + sizeof frame.payload];
-    packet[0] = frame.measurement_header;
-    packet[1] = frame.error_flags;
-    // Each field is cut to its width, as in the encoders' packets.
-    uint64_t word = 0;
-    strandel::set_header(word, frame.indicator, words, frame.cycle_count, frame.frame_id, frame.header_crc);
-    uint8_t big_endian[sizeof word];
-    std::memcpy(big_endian, &word, sizeof word);
-    std::memcpy(packet + 2, big_endian + 3, 5);
-    std::memcpy(packet + 7, frame.payload.data(), 2 * words);
-    write_typed(header, link_type_flexray, packet, static_cast<uint32_t>(7 + 2 * words));
+    strandel::flexray_packet packet({frame.measurement_header, frame.error_flags, frame.indicator, frame.frame_id,
+                                     words, frame.header_crc, frame.cycle_count});
+    packet.set_payload(frame.payload.data(), 2 * words);
+    write_typed(header, link_type_flexray, packet.bytes(), packet.size());
 }
 
 void PcapngExporter::append_mapping(channel_mapping mapping) {
