@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "channel_map_file.h"
-#include "encoder.h"
 #include "flexray_packet.h"
+#include "link_types.h"
 #include "socketcan_packet.h"
 
 namespace pcapng_exporter {
