@@ -30,6 +30,17 @@ std::shared_ptr<mapping_table> load_mappings(const std::string& map_file) {
     }
 }
 
+// Writes one packet whose interface is resolved; throws write_error when it
+// could not be written.
+void write_or_throw(pcapng_handle* handle, const pcapng_packet_interface& interface,
+                    const pcapng_packet_header& header, const uint8_t* data) {
+    if (pcapng_write_packet(handle, &interface, &header, data) != 0)
+        throw write_error("a packet could not be written");
+}
+
+// Where a message goes when it is not recorded.
+void print_message(const char* message) { std::fputs(message, stderr); }
+
 }  // namespace
 
 PcapngExporter::PcapngExporter(std::string output_path, std::string map_file)
@@ -54,15 +65,14 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
         recording_->add_packet(interface, header, data);
         return;
     }
-    if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
-        throw write_error("a packet could not be written");
+    write_or_throw(handle_, interface, header, data);
 }
 
 void PcapngExporter::report(const char* message) {
     if (recording_)
         recording_->add_message(message);
     else
-        std::fputs(message, stderr);
+        print_message(message);
 }
 
 PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const {
@@ -80,10 +90,9 @@ PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const
 void PcapngExporter::write_recorded(const packet_recording& recording) {
     recording.replay(
         [this](const pcapng_packet_interface& interface, const pcapng_packet_header& header, const uint8_t* data) {
-            if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
-                throw write_error("a packet could not be written");
+            write_or_throw(handle_, interface, header, data);
         },
-        [](const char* message) { std::fputs(message, stderr); });
+        print_message);
 }
 
 int PcapngExporter::write_packet(pcapng_packet_interface interface, pcapng_packet_header header,
