@@ -102,6 +102,13 @@ int convert(const arguments& a) {
         exporter.close();
         remove_output(a.outfile);
     };
+    // A write that failed, in the middle or when closing: the run fails
+    // with no output. Closing what is closed already does nothing.
+    auto write_failed = [&] {
+        abandon();
+        std::cerr << "Error writing: " << a.outfile << "\n";
+        return 1;
+    };
     try {
         const uint64_t startdate = strandel::calculate_startdate(&file);
         strandel::batch_converter converter(exporter, startdate, strandel::batch_converter::threads_for_this_machine());
@@ -123,19 +130,13 @@ int convert(const arguments& a) {
     } catch (const pcapng_exporter::write_error&) {
         // The first write that fails ends the run: whatever follows could
         // only land behind a hole.
-        abandon();
-        std::cerr << "Error writing: " << a.outfile << "\n";
-        return 1;
+        return write_failed();
     } catch (...) {
         abandon();
         throw;
     }
     file.close();
-    if (exporter.close() != 0) {
-        remove_output(a.outfile);
-        std::cerr << "Error writing: " << a.outfile << "\n";
-        return 1;
-    }
+    if (exporter.close() != 0) return write_failed();
     if (const std::optional<blf::ReadDamage> damage = file.damage()) report_damage(a.infile, *damage);
     if (const std::optional<std::string> skipped = strandel::skipped_channel_metadata())
         std::cerr << a.infile << ": " << *skipped << "\n";

@@ -6,15 +6,11 @@
 #include <optional>
 
 #include "blf/ObjectHeader.h"
+#include "link_types.h"
 #include "pcapng_exporter.h"
 #include "time_base.h"
 
 namespace strandel {
-
-constexpr uint16_t link_type_ethernet = 1;
-constexpr uint16_t link_type_flexray = 210;
-constexpr uint16_t link_type_lin = 212;
-constexpr uint16_t link_type_socketcan = 227;
 
 // The key of a channel that its hardware channel qualifies:
 // hardware_channel × 100,000 + channel, modulo 2^32.

@@ -1,9 +1,9 @@
 #include "flexray_encoders.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "encoder.h"
+#include "flexray_packet.h"
 
 namespace strandel {
 
@@ -22,49 +22,6 @@ constexpr uint8_t indicator_data_frame = 0x04;  // clear for a null frame
 constexpr uint8_t indicator_sync = 0x02;
 constexpr uint8_t indicator_startup = 0x01;
 
-constexpr size_t prefix_size = 7;  // measurement header, error flags, frame header
-// The frame header counts the payload in 2-byte words in 7 bits, so a frame
-// carries 254 payload bytes at most.
-constexpr size_t max_payload = 2 * 127;
-
-// What goes into the first seven bytes of a frame packet.
-struct frame_fields {
-    uint8_t measurement_header;
-    uint8_t error_flags;
-    uint8_t indicators;
-    uint16_t frame_id;
-    uint64_t payload_words;
-    uint16_t header_crc;
-    uint8_t cycle;
-};
-
-// One frame packet being built, on the encoder's stack.
-class flexray_frame {
-public:
-    explicit flexray_frame(const frame_fields& fields) {
-        bytes_[0] = fields.measurement_header;
-        bytes_[1] = fields.error_flags;
-        uint64_t header = 0;
-        set_header(header, fields.indicators, fields.payload_words, fields.cycle, fields.frame_id, fields.header_crc);
-        uint8_t big_endian[sizeof header];
-        std::memcpy(big_endian, &header, sizeof header);
-        std::memcpy(bytes_ + 2, big_endian + 3, 5);
-    }
-
-    // Appends the payload; a frame never carries more than it can state.
-    void set_payload(const uint8_t* data, size_t size) {
-        size_ = prefix_size + std::min(size, max_payload);
-        if (size_ > prefix_size) std::memcpy(bytes_ + prefix_size, data, size_ - prefix_size);
-    }
-
-    const uint8_t* bytes() const { return bytes_; }
-    uint32_t size() const { return static_cast<uint32_t>(size_); }
-
-private:
-    uint8_t bytes_[prefix_size + max_payload] = {};
-    size_t size_ = prefix_size;
-};
-
 // The measurement header of a frame packet on the channels of the mask.
 uint8_t frame_measurement_header(uint16_t channel_mask) {
     uint8_t header = 0;
@@ -77,14 +34,14 @@ constexpr uint16_t no_channel_mask = 0;
 
 // FlexRay packets state no direction.
 void send(pcapng_exporter::PcapngExporter& exporter, uint16_t channel, const blf::ObjectHeader& object,
-          const flexray_frame& frame, uint64_t startdate) {
+          const flexray_packet& frame, uint64_t startdate) {
     hand_over(exporter, link_type_flexray, channel, object, frame.bytes(), frame.size(),
               pcapng_exporter::direction_undefined, startdate);
 }
 
 // Frame fields shared by the two receive message classes.
 template <class Message>
-frame_fields received_frame_fields(const Message& m, uint64_t payload_words) {
+flexray_packet::fields received_frame_fields(const Message& m, uint64_t payload_words) {
     uint8_t indicators = 0;
     set_header_flags_rcv_msg(m.frameFlags, indicators);
     uint16_t crc = 0;
@@ -125,36 +82,26 @@ void set_header_flags_rcv_msg(uint32_t frame_flags, uint8_t& indicators) {
     if (frame_flags & blf::FlexRayVFrStartupFrame) indicators |= indicator_startup;
 }
 
-void set_header(uint64_t& header, uint8_t indicators, uint64_t payload_words, uint8_t cycle, uint16_t frame_id,
-                uint16_t header_crc) {
-    const uint64_t word = (uint64_t{indicators} & 0x1F) << 35 | (uint64_t{frame_id} & 0x7FF) << 24 |
-                          (payload_words & 0x7F) << 17 | (uint64_t{header_crc} & 0x7FF) << 6 |
-                          (uint64_t{cycle} & 0x3F);
-    uint8_t big_endian[sizeof header];
-    for (size_t i = 0; i < sizeof header; ++i) big_endian[i] = static_cast<uint8_t>(word >> (56 - 8 * i));
-    std::memcpy(&header, big_endian, sizeof header);
-}
-
 // Each fixed-size class states its own constant payload length in words,
 // which need not match the bytes it carries (a sync frame states 5 words
 // and carries 11 bytes): the frame goes out as the class records it.
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayData* object, uint64_t startdate) {
-    flexray_frame frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame, object->frameId, 6,
-                         object->headerCrc, 0});
+    flexray_packet frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame, object->frameId, 6,
+                          object->headerCrc, 0});
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRaySync* object, uint64_t startdate) {
-    flexray_frame frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame | indicator_sync,
-                         object->frameId, 5, object->headerCrc, object->cycle});
+    flexray_packet frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame | indicator_sync,
+                          object->frameId, 5, object->headerCrc, object->cycle});
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayV6StartCycleEvent* object, uint64_t startdate) {
-    flexray_frame frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame, 0, 1, 0, 0});
+    flexray_packet frame({frame_measurement_header(no_channel_mask), 0, indicator_data_frame, 0, 1, 0, 0});
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
@@ -162,15 +109,15 @@ void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayV6StartCycleEve
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayV6Message* object, uint64_t startdate) {
     uint8_t indicators = 0;
     set_header_flags(object->frameFlags, indicators);
-    flexray_frame frame({frame_measurement_header(no_channel_mask), 0, indicators, object->frameId, 32,
-                         object->headerCrc, object->cycle});
+    flexray_packet frame({frame_measurement_header(no_channel_mask), 0, indicators, object->frameId, 32,
+                          object->headerCrc, object->cycle});
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrError* object, uint64_t startdate) {
-    const flexray_frame frame({frame_measurement_header(object->channelMask), error_coding, indicator_data_frame, 0,
-                               0, 0, object->cycle});
+    const flexray_packet frame({frame_measurement_header(object->channelMask), error_coding, indicator_data_frame, 0,
+                                0, 0, object->cycle});
     send(exporter, object->channel, *object, frame, startdate);
 }
 
@@ -189,15 +136,15 @@ void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrStatus* obje
 }
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrStartCycle* object, uint64_t startdate) {
-    flexray_frame frame({frame_measurement_header(object->channelMask), 0, indicator_data_frame, 0, 6, 0,
-                         object->cycle});
+    flexray_packet frame({frame_measurement_header(object->channelMask), 0, indicator_data_frame, 0, 6, 0,
+                          object->cycle});
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrReceiveMsg* object, uint64_t startdate) {
     // The whole payload area goes out, whatever dataLength says.
-    flexray_frame frame(received_frame_fields(*object, 127));
+    flexray_packet frame(received_frame_fields(*object, 127));
     frame.set_payload(object->data.data(), object->data.size());
     send(exporter, object->channel, *object, frame, startdate);
 }
@@ -205,8 +152,8 @@ void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrReceiveMsg* 
 void write(pcapng_exporter::PcapngExporter exporter, blf::FlexRayVFrReceiveMsgEx* object, uint64_t startdate) {
     // The bytes the object really holds, up to what a frame can carry; the
     // length field counts the words among them (dataLength is not trusted).
-    const size_t carried = std::min(object->data.size(), max_payload);
-    flexray_frame frame(received_frame_fields(*object, carried / 2));
+    const size_t carried = std::min(object->data.size(), flexray_packet::max_payload);
+    flexray_packet frame(received_frame_fields(*object, carried / 2));
     frame.set_payload(object->data.data(), carried);
     send(exporter, object->channel, *object, frame, startdate);
 }

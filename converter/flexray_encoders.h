@@ -51,11 +51,4 @@ void set_header_crc(uint16_t channel_mask, uint16_t crc_a, uint16_t crc_b, uint1
 void set_header_flags(uint16_t frame_flags, uint8_t& indicators);
 void set_header_flags_rcv_msg(uint32_t frame_flags, uint8_t& indicators);
 
-// The 40-bit frame header (indicators at bit 35, frame ID at 24, payload
-// length in words at 17, header CRC at 6, cycle at 0, each cut to its
-// width), stored so that the bytes of `header` in memory are its big-endian
-// form: the last five bytes are the frame header in wire order.
-void set_header(uint64_t& header, uint8_t indicators, uint64_t payload_words, uint8_t cycle, uint16_t frame_id,
-                uint16_t header_crc);
-
 }  // namespace strandel

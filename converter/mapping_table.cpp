@@ -40,9 +40,13 @@ bool mapping_table::selects(const channel_info& when) const {
 
 bool mapping_table::append(channel_mapping mapping) {
     if (selects(mapping.when)) return false;
+    append_new(std::move(mapping));
+    return true;
+}
+
+void mapping_table::append_new(channel_mapping mapping) {
     list_.push_back(std::move(mapping));
     index(static_cast<uint32_t>(list_.size() - 1));
-    return true;
 }
 
 const channel_mapping* mapping_table::first_match(const packet_channel& key) const {

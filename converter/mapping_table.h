@@ -25,6 +25,10 @@ public:
     // and comes first, so this one could never apply. True when appended.
     bool append(channel_mapping mapping);
 
+    // Appends `mapping` behind the others without looking for an equal
+    // `when`: for a caller that has just found none with selects().
+    void append_new(channel_mapping mapping);
+
     // Whether a mapping with a `when` equal to this one is in the list.
     bool selects(const channel_info& when) const;
 

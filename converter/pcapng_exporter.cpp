@@ -7,8 +7,9 @@
 #include <utility>
 
 #include "channel_map_file.h"
-#include "encoder.h"
-#include "flexray_encoders.h"
+#include "flexray_packet.h"
+#include "link_types.h"
+#include "socketcan_packet.h"
 
 namespace pcapng_exporter {
 
@@ -28,6 +29,17 @@ std::shared_ptr<mapping_table> load_mappings(const std::string& map_file) {
         throw std::runtime_error("Channel map " + map_file + ": " + e.what());
     }
 }
+
+// Writes one packet whose interface is resolved; throws write_error when it
+// could not be written.
+void write_or_throw(pcapng_handle* handle, const pcapng_packet_interface& interface,
+                    const pcapng_packet_header& header, const uint8_t* data) {
+    if (pcapng_write_packet(handle, &interface, &header, data) != 0)
+        throw write_error("a packet could not be written");
+}
+
+// Where a message goes when it is not recorded.
+void print_message(const char* message) { std::fputs(message, stderr); }
 
 }  // namespace
 
@@ -53,15 +65,14 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
         recording_->add_packet(interface, header, data);
         return;
     }
-    if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
-        throw write_error("a packet could not be written");
+    write_or_throw(handle_, interface, header, data);
 }
 
 void PcapngExporter::report(const char* message) {
     if (recording_)
         recording_->add_message(message);
     else
-        std::fputs(message, stderr);
+        print_message(message);
 }
 
 PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const {
@@ -79,10 +90,9 @@ PcapngExporter PcapngExporter::recording_into(packet_recording& recording) const
 void PcapngExporter::write_recorded(const packet_recording& recording) {
     recording.replay(
         [this](const pcapng_packet_interface& interface, const pcapng_packet_header& header, const uint8_t* data) {
-            if (pcapng_write_packet(handle_, &interface, &header, data) != 0)
-                throw write_error("a packet could not be written");
+            write_or_throw(handle_, interface, header, data);
         },
-        [](const char* message) { std::fputs(message, stderr); });
+        print_message);
 }
 
 int PcapngExporter::write_packet(pcapng_packet_interface interface, pcapng_packet_header header,
@@ -127,20 +137,9 @@ void PcapngExporter::write_ethernet(frame_header header, std::vector<uint8_t> fr
 }
 
 void PcapngExporter::write_can(frame_header header, canfd_frame frame) {
-    // The packet never reaches past the record's data bytes, and its length
-    // byte states the bytes that follow.
-    const uint8_t length = static_cast<uint8_t>(std::min<size_t>(frame.len, frame.data.size()));
-    uint8_t packet[8 + sizeof frame.data];
-    packet[0] = static_cast<uint8_t>(frame.can_id >> 24);
-    packet[1] = static_cast<uint8_t>(frame.can_id >> 16);
-    packet[2] = static_cast<uint8_t>(frame.can_id >> 8);
-    packet[3] = static_cast<uint8_t>(frame.can_id);
-    packet[4] = length;
-    packet[5] = frame.flags;
-    packet[6] = frame.reserved[0];
-    packet[7] = frame.reserved[1];
-    std::memcpy(packet + 8, frame.data.data(), length);
-    write_typed(header, link_type_socketcan, packet, 8u + length);
+    strandel::socketcan_packet packet(frame.can_id, frame.len, frame.flags, frame.reserved);
+    packet.set_data(frame.data.data(), frame.data.size());
+    write_typed(header, link_type_socketcan, packet.bytes(), packet.size());
 }
 
 void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
@@ -148,17 +147,10 @@ void PcapngExporter::write_flexray(frame_header header, flexray_frame frame) {
     // what it can state, so that the bytes sent are those it counts and
     // never more than the record holds.
     const size_t words = std::min<size_t>(frame.payload_length, frame.payload.size() / 2);
-    uint8_t packet[7 + sizeof frame.payload];
-    packet[0] = frame.measurement_header;
-    packet[1] = frame.error_flags;
-    // Each field is cut to its width, as in the encoders' packets.
-    uint64_t word = 0;
-    strandel::set_header(word, frame.indicator, words, frame.cycle_count, frame.frame_id, frame.header_crc);
-    uint8_t big_endian[sizeof word];
-    std::memcpy(big_endian, &word, sizeof word);
-    std::memcpy(packet + 2, big_endian + 3, 5);
-    std::memcpy(packet + 7, frame.payload.data(), 2 * words);
-    write_typed(header, link_type_flexray, packet, static_cast<uint32_t>(7 + 2 * words));
+    strandel::flexray_packet packet({frame.measurement_header, frame.error_flags, frame.indicator, frame.frame_id,
+                                     words, frame.header_crc, frame.cycle_count});
+    packet.set_payload(frame.payload.data(), 2 * words);
+    write_typed(header, link_type_flexray, packet.bytes(), packet.size());
 }
 
 void PcapngExporter::append_mapping(channel_mapping mapping) {
@@ -168,7 +160,7 @@ void PcapngExporter::append_mapping(channel_mapping mapping) {
     // A copy taken before keeps its snapshot; without one, the list grows in
     // place, so that a long channel description is added in linear time.
     if (mappings_.use_count() != 1) mappings_ = std::make_shared<mapping_table>(*mappings_);
-    mappings_->append(std::move(mapping));
+    mappings_->append_new(std::move(mapping));
 }
 
 int PcapngExporter::close() {
