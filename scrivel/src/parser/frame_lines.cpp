@@ -24,12 +24,6 @@ Parsed<TimeNumber> line_start(std::string_view line) {
     return s.finish(time);
 }
 
-Parsed<Frame> with_start(std::string_view line, FrameBody body) {
-    const auto start = line_start(line);
-    if (!start) return {start.outcome, {}, Frame{}};
-    return body(start.value, start.rest);
-}
-
 // The "d" in front of a DLC, taken only together with the blanks behind it.
 Parsed<Unit> data_marker(std::string_view text) {
     Sequence s(text);
@@ -341,10 +335,6 @@ constexpr FrameKind frame_kinds[] = {
     {"Ff", flexray_body, flexray_body},
 };
 
-FrameBody body_of(FrameBody hex_body, FrameBody dec_body, NumberBase base) {
-    return base == NumberBase::hex ? hex_body : dec_body;
-}
-
 }  // namespace
 
 Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
@@ -354,24 +344,13 @@ Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        auto frame = body_of(kind.hex_body, kind.dec_body, base)(start.value, start.rest);
+        const FrameBody body = base == NumberBase::hex ? kind.hex_body : kind.dec_body;
+        auto frame = body(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();
 }
 
 Parsed<TimeNumber> line_time(std::string_view line) { return line_start(line); }
-
-Parsed<Frame> eth_line(std::string_view line, NumberBase) { return with_start(line, eth_body); }
-Parsed<Frame> can_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(can_body<NumberBase::hex>, can_body<NumberBase::dec>, base));
-}
-Parsed<Frame> canfd_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>, base));
-}
-Parsed<Frame> lin_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(lin_body<NumberBase::hex>, lin_body<NumberBase::dec>, base));
-}
-Parsed<Frame> flexray_line(std::string_view line, NumberBase) { return with_start(line, flexray_body); }
 
 }  // namespace scrivel::parser
