@@ -123,9 +123,6 @@ inline Parsed<std::uint8_t> dec_u8(std::string_view text) {
 inline Parsed<std::uint32_t> dec_u32(std::string_view text) {
     return detail::number<std::uint32_t, 10>(text);
 }
-inline Parsed<std::uint8_t> hex_u8(std::string_view text) {
-    return detail::number<std::uint8_t, 16>(text);
-}
 inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
     return detail::number<std::uint32_t, 16>(text);
 }
