@@ -112,8 +112,7 @@ template <NumberBase Base>
 Parsed<std::uint8_t> remote_dlc(std::string_view text) {
     Sequence s(text);
     s.take(blanks1);
-    const std::uint8_t dlc = s.take(based_u8<Base>);
-    if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+    const std::uint8_t dlc = s.take(alone(based_u8<Base>));
     return s.finish(dlc);
 }
 

@@ -90,14 +90,19 @@ inline auto keyword(std::string_view word) {
     };
 }
 
-// A keyword that stands alone: a blank or the end of the line follows it.
-inline auto word(std::string_view w) {
-    return [w](std::string_view text) -> Parsed<std::string_view> {
-        auto taken = keyword(w)(text);
-        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<std::string_view>();
+// What parser matches, standing alone: a blank or the end of the line follows
+// it, or there is no match. A failure stays a failure.
+template <class Parser>
+auto alone(Parser parser) {
+    return [parser](std::string_view text) {
+        auto taken = parser(text);
+        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<ValueOf<Parser>>();
         return taken;
     };
 }
+
+// A keyword that stands alone.
+inline auto word(std::string_view w) { return alone(keyword(w)); }
 
 // One character, compared exactly.
 inline auto exact(char c) {
