@@ -93,17 +93,11 @@ Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(rest.substr(text_length), time, channel, rx, std::move(packet), LinkTypes::Ethernet);
 }
 
-// Whether the text begins with the word "ErrorFrame", where other lines have
-// their identifier: an error frame, whatever follows the word.
-bool is_error_frame(std::string_view text) {
-    // Most lines have an identifier here: they are told apart at once.
-    return !text.empty() && text::to_lower(text.front()) == 'e' && word("ErrorFrame")(text);
-}
-
-// The frame of a text that is_error_frame accepts.
-Parsed<Frame> error_frame(std::string_view text, const TimeNumber& time, std::string_view channel,
+// The frame of a line that has the word "ErrorFrame" where other lines have
+// their identifier, whatever follows the word; rest is the text behind it.
+Parsed<Frame> error_frame(std::string_view rest, const TimeNumber& time, std::string_view channel,
                           std::optional<bool> rx) {
-    return finish_frame(word("ErrorFrame")(text).rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
+    return finish_frame(rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
 }
 
 // blanks+ and a number of the trace's base standing alone: the DLC that may
@@ -122,7 +116,7 @@ Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
     const std::string_view channel = s.take(digits);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, std::nullopt);
+    if (s.maybe(word("ErrorFrame"))) return error_frame(s.rest(), time, channel, std::nullopt);
 
     const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
@@ -200,7 +194,7 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     const bool rx = s.take(direction);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, rx);
+    if (s.maybe(word("ErrorFrame"))) return error_frame(s.rest(), time, channel, rx);
 
     const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
