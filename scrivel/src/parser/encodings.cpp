@@ -51,9 +51,7 @@ std::optional<std::uint32_t> can_id_word(std::uint32_t id, bool extended_marker)
 
 bool assign_bus_key(std::string& key, std::string_view text) {
     if (text.size() > max_name_size) return false;
-    std::string lowered(text);
-    for (char& c : lowered) c = text::to_lower(c);
-    key = std::move(lowered);
+    key = text::to_lower(text);
     return true;
 }
 

@@ -24,12 +24,6 @@ Parsed<TimeNumber> line_start(std::string_view line) {
     return s.finish(time);
 }
 
-Parsed<Frame> with_start(std::string_view line, FrameBody body) {
-    const auto start = line_start(line);
-    if (!start) return {start.outcome, {}, Frame{}};
-    return body(start.value, start.rest);
-}
-
 // The "d" in front of a DLC, taken only together with the blanks behind it.
 Parsed<Unit> data_marker(std::string_view text) {
     Sequence s(text);
@@ -99,17 +93,11 @@ Parsed<Frame> eth_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(rest.substr(text_length), time, channel, rx, std::move(packet), LinkTypes::Ethernet);
 }
 
-// Whether the text begins with the word "ErrorFrame", where other lines have
-// their identifier: an error frame, whatever follows the word.
-bool is_error_frame(std::string_view text) {
-    // Most lines have an identifier here: they are told apart at once.
-    return !text.empty() && text::to_lower(text.front()) == 'e' && word("ErrorFrame")(text);
-}
-
-// The frame of a text that is_error_frame accepts.
-Parsed<Frame> error_frame(std::string_view text, const TimeNumber& time, std::string_view channel,
+// The frame of a line that has the word "ErrorFrame" where other lines have
+// their identifier, whatever follows the word; rest is the text behind it.
+Parsed<Frame> error_frame(std::string_view rest, const TimeNumber& time, std::string_view channel,
                           std::optional<bool> rx) {
-    return finish_frame(word("ErrorFrame")(text).rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
+    return finish_frame(rest, time, channel, rx, can_error_frame(), LinkTypes::CanSocketCan);
 }
 
 // blanks+ and a number of the trace's base standing alone: the DLC that may
@@ -118,8 +106,7 @@ template <NumberBase Base>
 Parsed<std::uint8_t> remote_dlc(std::string_view text) {
     Sequence s(text);
     s.take(blanks1);
-    const std::uint8_t dlc = s.take(based_u8<Base>);
-    if (s.ok() && !s.rest().empty() && !text::is_blank(s.rest().front())) s.reject();
+    const std::uint8_t dlc = s.take(alone(based_u8<Base>));
     return s.finish(dlc);
 }
 
@@ -129,7 +116,7 @@ Parsed<Frame> can_body(const TimeNumber& time, std::string_view text) {
     const std::string_view channel = s.take(digits);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, std::nullopt);
+    if (s.maybe(word("ErrorFrame"))) return error_frame(s.rest(), time, channel, std::nullopt);
 
     const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
@@ -207,7 +194,7 @@ Parsed<Frame> canfd_body(const TimeNumber& time, std::string_view text) {
     const bool rx = s.take(direction);
     s.take(blanks1);
     if (!s.ok()) return s.finish(Frame{});
-    if (is_error_frame(s.rest())) return error_frame(s.rest(), time, channel, rx);
+    if (s.maybe(word("ErrorFrame"))) return error_frame(s.rest(), time, channel, rx);
 
     const std::uint32_t id = s.take(based_u32<Base>);
     const bool extended = s.maybe(exact('x')).has_value();
@@ -341,10 +328,6 @@ constexpr FrameKind frame_kinds[] = {
     {"Ff", flexray_body, flexray_body},
 };
 
-FrameBody body_of(FrameBody hex_body, FrameBody dec_body, NumberBase base) {
-    return base == NumberBase::hex ? hex_body : dec_body;
-}
-
 }  // namespace
 
 Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
@@ -354,24 +337,13 @@ Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        auto frame = body_of(kind.hex_body, kind.dec_body, base)(start.value, start.rest);
+        const FrameBody body = base == NumberBase::hex ? kind.hex_body : kind.dec_body;
+        auto frame = body(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();
 }
 
 Parsed<TimeNumber> line_time(std::string_view line) { return line_start(line); }
-
-Parsed<Frame> eth_line(std::string_view line, NumberBase) { return with_start(line, eth_body); }
-Parsed<Frame> can_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(can_body<NumberBase::hex>, can_body<NumberBase::dec>, base));
-}
-Parsed<Frame> canfd_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>, base));
-}
-Parsed<Frame> lin_line(std::string_view line, NumberBase base) {
-    return with_start(line, body_of(lin_body<NumberBase::hex>, lin_body<NumberBase::dec>, base));
-}
-Parsed<Frame> flexray_line(std::string_view line, NumberBase) { return with_start(line, flexray_body); }
 
 }  // namespace scrivel::parser

@@ -37,40 +37,6 @@ Parsed<std::int64_t> exponent(std::string_view text) {
 
 }  // namespace
 
-namespace {
-
-// The usual time, seconds with up to six decimals and no exponent, read in
-// one pass as every line begins with one; none for any other form.
-std::optional<Parsed<TimeNumber>> usual_time(std::string_view text, bool negative) {
-    constexpr std::size_t max_integer_digits = 12;
-    constexpr std::size_t max_fraction_digits = 6;
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    std::uint64_t us = 0;
-    const char* const integer = p;
-    while (p != end && text::is_digit(*p) && p - integer < static_cast<std::ptrdiff_t>(max_integer_digits)) {
-        us = us * 10 + static_cast<unsigned>(*p++ - '0');
-    }
-    if (p == integer) return std::nullopt;
-    std::size_t places = 0;
-    if (p != end && *p == '.') {
-        ++p;
-        while (p != end && text::is_digit(*p) && places < max_fraction_digits) {
-            us = us * 10 + static_cast<unsigned>(*p++ - '0');
-            ++places;
-        }
-    }
-    // More digits than the usual form holds, or an exponent.
-    if (p != end && (text::is_digit(*p) || *p == 'e' || *p == 'E')) return std::nullopt;
-    for (; places < max_fraction_digits; ++places) us *= 10;
-    TimeNumber t;
-    t.negative = negative;
-    t.whole_microseconds = us;
-    return matched(std::string_view(p, static_cast<std::size_t>(end - p)), t);
-}
-
-}  // namespace
-
 Parsed<TimeNumber> time_number(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
@@ -87,7 +53,6 @@ Parsed<TimeNumber> time_number(std::string_view text) {
         }
         return no_match<TimeNumber>();
     }
-    if (auto usual = usual_time(text, negative)) return *usual;
 
     const std::string_view integer = detail::run(text, detail::DecimalDigit{});
     std::string_view rest = text.substr(integer.size());

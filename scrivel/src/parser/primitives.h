@@ -90,14 +90,19 @@ inline auto keyword(std::string_view word) {
     };
 }
 
-// A keyword that stands alone: a blank or the end of the line follows it.
-inline auto word(std::string_view w) {
-    return [w](std::string_view text) -> Parsed<std::string_view> {
-        auto taken = keyword(w)(text);
-        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<std::string_view>();
+// What parser matches, standing alone: a blank or the end of the line follows
+// it, or there is no match. A failure stays a failure.
+template <class Parser>
+auto alone(Parser parser) {
+    return [parser](std::string_view text) {
+        auto taken = parser(text);
+        if (taken && !taken.rest.empty() && !text::is_blank(taken.rest.front())) return no_match<ValueOf<Parser>>();
         return taken;
     };
 }
+
+// A keyword that stands alone.
+inline auto word(std::string_view w) { return alone(keyword(w)); }
 
 // One character, compared exactly.
 inline auto exact(char c) {
@@ -122,9 +127,6 @@ inline Parsed<std::uint8_t> dec_u8(std::string_view text) {
 }
 inline Parsed<std::uint32_t> dec_u32(std::string_view text) {
     return detail::number<std::uint32_t, 10>(text);
-}
-inline Parsed<std::uint8_t> hex_u8(std::string_view text) {
-    return detail::number<std::uint8_t, 16>(text);
 }
 inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
     return detail::number<std::uint32_t, 16>(text);
