@@ -24,12 +24,10 @@ echo "sample: $objects CAN objects, $(du -m "$work/sample.blf" | cut -f1) MB on 
 
 declare -A wall_of
 run() {
-    local mode=$1 label=$2 line wall user sys kib
-    line=$(/usr/bin/time -o "$work/time" -f '%e %U %S %M' "$build/bench/blf_read_bench" "$mode" "$work/sample.blf")
-    read -r wall user sys kib < <(tail -n 1 "$work/time")
-    echo "$line"
-    awk -v w="$wall" -v u="$user" -v s="$sys" -v k="$kib" -v l="$label" \
-        'BEGIN { printf "         %s wall %.2f s, cpu %.2f s, peak %.1f MB\n", l, w, u + s, k / 1024 }'
+    local mode=$1 label=$2
+    measure "$build/bench/blf_read_bench" "$mode" "$work/sample.blf"
+    awk -v w="$wall" -v c="$cpu" -v p="$peak" -v l="$label" \
+        'BEGIN { printf "         %s wall %.2f s, cpu %.2f s, peak %.1f MB\n", l, w, c, p }'
     wall_of[$mode$label]=$wall
 }
 

@@ -6,6 +6,21 @@ if [ ! -x /usr/bin/time ]; then
     exit 1
 fi
 
+# Runs a command under GNU time, its output and errors where the caller
+# sends them, and returns its exit status; sets wall (seconds), cpu (user +
+# sys seconds, two decimals) and peak (peak resident memory, MB, one
+# decimal). The figures go through $work/time, in the caller's scratch
+# directory.
+measure() {
+    local status=0 user sys kib
+    /usr/bin/time -o "$work/time" -f '%e %U %S %M' "$@" || status=$?
+    # A failed command's figures follow a line that tells its status.
+    read -r wall user sys kib < <(tail -n 1 "$work/time")
+    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
+    peak=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
+    return "$status"
+}
+
 busy_pids=()
 
 # Starts one busy process per core.

@@ -4,17 +4,20 @@
 # Release build, and sets the time beside that of counting the file's lines
 # with wc -l (best of three runs each, the file in the page cache). Prints
 # lines per second, MB/s and the host's peak memory, also for a tenth of the
-# trace: memory must not grow with the file.
+# trace: memory must not grow with the file. The host program is built with
+# the tests, so this script has a Release build of its own, with the tests,
+# in build-bench-scrivel (the other scripts build without them).
 #
-#   bench/scrivel_convert.sh [frame lines]     (default 2000000)
+#   bench/scrivel_convert.sh [frame lines]     (default 2000000;
+#                                               BUILD_DIR overrides build-bench-scrivel)
 set -eu
 cd "$(dirname "$0")/.."
 
 lines=${1:-2000000}
-build=build-bench
+build=${BUILD_DIR:-build-bench-scrivel}
 jobs=$(nproc 2>/dev/null || echo 2)
 
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTRANDEL_SANITIZE=OFF >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DSTRANDEL_SANITIZE=OFF -DSTRANDEL_TESTS=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target scrivel scrivel_host >/dev/null
 library="$build/scrivel/libscrivel.so"
 host="$build/tests/scrivel/scrivel_host"

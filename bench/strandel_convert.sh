@@ -31,14 +31,6 @@ input="$work/sample.blf"
 input_mb=$(awk -v b="$(stat -c %s "$input")" 'BEGIN { printf "%.1f", b / 1e6 }')
 echo "input: $frames frames ($can CAN, $canfd CAN FD), $input_mb MB, zlib log containers; $cores cores"
 
-# Runs a command; sets wall, cpu (seconds) and peak (MB).
-measure() {
-    /usr/bin/time -o "$work/time" -f '%e %U %S %M' "$@" >/dev/null 2>&1
-    read -r wall user sys kib < <(tail -n 1 "$work/time")
-    cpu=$(awk -v u="$user" -v s="$sys" 'BEGIN { printf "%.2f", u + s }')
-    peak=$(awk -v k="$kib" 'BEGIN { printf "%.1f", k / 1024 }')
-}
-
 report() {
     printf '%-30s wall %6.2f s   cpu %6.2f s   %6.0f ns cpu/frame   peak %6.1f MB\n' \
         "$1" "$wall" "$cpu" "$(awk -v c="$cpu" -v n="$frames" 'BEGIN { print c / n * 1e9 }')" "$peak"
@@ -49,20 +41,20 @@ declare -A wall_of cpu_of
 # One round of every run; `label` tells the round.
 round() {
     local label=$1 output
-    measure "$build/bench/blf_read_bench" inflate "$input"
+    measure "$build/bench/blf_read_bench" inflate "$input" >/dev/null 2>&1
     report "zlib inflate only$label"
     wall_of[inflate$label]=$wall
     for output in out.pcapng out.pcapng.gz out.pcapng.zst; do
-        measure "$build/converter/strandel" "$input" "$work/$output"
+        measure "$build/converter/strandel" "$input" "$work/$output" >/dev/null 2>&1
         report "strandel -> ${output#out.}$label"
         wall_of[$output$label]=$wall
         cpu_of[$output$label]=$cpu
         rm -f "$work/$output"
     done
-    measure "$build/bench/blf_read_bench" read "$input"
+    measure "$build/bench/blf_read_bench" read "$input" >/dev/null 2>&1
     report "File::read() only$label"
     if command -v editcap >/dev/null; then
-        measure editcap -T socketcan -F pcapng "$input" "$work/editcap.pcapng"
+        measure editcap -T socketcan -F pcapng "$input" "$work/editcap.pcapng" >/dev/null 2>&1
         report "editcap -> pcapng$label"
         wall_of[editcap$label]=$wall
         rm -f "$work/editcap.pcapng"

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -24,6 +23,7 @@
 #include "blf/SystemVariable.h"
 #include "blf/WaterMarkEvent.h"
 #include "blf_bytes.h"
+#include "object_cases.h"
 #include "roundtrip.h"
 #include "test_support.h"
 
@@ -40,19 +40,6 @@ Container patterned(size_t size, unsigned step) {
     Container c(size, 0);
     for (size_t i = 0; i < size; ++i) c[i] = static_cast<typename Container::value_type>(i * step + 1);
     return c;
-}
-
-// The four bytes of a little-endian u32 at `offset`, for RoundTripCase::setBytes.
-std::vector<std::pair<size_t, uint8_t>> u32At(size_t offset, uint32_t value) {
-    return {{offset, uint8_t(value)}, {offset + 1, uint8_t(value >> 8)},
-            {offset + 2, uint8_t(value >> 16)}, {offset + 3, uint8_t(value >> 24)}};
-}
-
-template <class... Parts>
-std::vector<std::pair<size_t, uint8_t>> joined(Parts... parts) {
-    std::vector<std::pair<size_t, uint8_t>> all;
-    (all.insert(all.end(), parts.begin(), parts.end()), ...);
-    return all;
 }
 
 // The padded classes cover objectSize % 4 of 0 to 3; the six fixed records
@@ -174,18 +161,8 @@ TEST(AppObjectFactory, MapsNumbersToClasses) {
     }
 }
 
-// Objects built by a program: every length field is set from its container
-// whatever it held, objectSize counts the bytes written, and objectSize % 4
-// zero bytes follow.
-struct BuiltCase {
-    const char* name;
-    std::function<std::unique_ptr<ObjectHeaderBase>()> make;
-    uint32_t objectSize;
-    std::vector<std::pair<size_t, uint32_t>> lengths;  // u32 length fields written
-};
-
-void PrintTo(const BuiltCase& c, std::ostream* os) { *os << c.name; }
-
+// Objects built by a program; every class here is padded, with objectSize % 4
+// zero bytes.
 std::vector<BuiltCase> builtCases() {
     return {
         {"AppTextWithStaleLength",
@@ -195,8 +172,8 @@ std::vector<BuiltCase> builtCases() {
              o->textLength = 99;
              return o;
          },
-         53, {{40, 5}}},
-        {"EmptyAppText", [] { return std::make_unique<AppText>(); }, 48, {{40, 0}}},
+         53, 1, {{40, 5}}, {}},
+        {"EmptyAppText", [] { return std::make_unique<AppText>(); }, 48, 0, {{40, 0}}, {}},
         {"EventComment",
          [] {
              auto o = std::make_unique<EventComment>();
@@ -204,7 +181,7 @@ std::vector<BuiltCase> builtCases() {
              o->textLength = 1;
              return o;
          },
-         51, {{36, 3}}},
+         51, 3, {{36, 3}}, {}},
         {"EnvironmentVariable",
          [] {
              auto o = std::make_unique<EnvironmentVariable>();
@@ -214,8 +191,8 @@ std::vector<BuiltCase> builtCases() {
              o->dataLength = 1000;
              return o;
          },
-         54, {{32, 2}, {36, 4}}},
-        {"EmptySystemVariable", [] { return std::make_unique<SystemVariable>(); }, 64, {{48, 0}, {52, 0}}},
+         54, 2, {{32, 2}, {36, 4}}, {}},
+        {"EmptySystemVariable", [] { return std::make_unique<SystemVariable>(); }, 64, 0, {{48, 0}, {52, 0}}, {}},
         {"SystemVariable",
          [] {
              auto o = std::make_unique<SystemVariable>();
@@ -223,29 +200,13 @@ std::vector<BuiltCase> builtCases() {
              o->nameLength = 7;
              return o;
          },
-         65, {{48, 1}, {52, 0}}},
+         65, 1, {{48, 1}, {52, 0}}, {}},
     };
 }
 
 class BuiltAppObject : public ::testing::TestWithParam<BuiltCase> {};
 
-TEST_P(BuiltAppObject, WritesWhatItSizesAndReadsBackUnchanged) {
-    const BuiltCase& c = GetParam();
-    auto object = c.make();
-    EXPECT_EQ(object->calculateObjectSize(), c.objectSize);
-    const Bytes bytes = bytesOf(*object);
-    ASSERT_EQ(bytes.size(), c.objectSize + c.objectSize % 4);
-    EXPECT_EQ(getU32(bytes, 8), c.objectSize);
-    EXPECT_EQ(object->objectSize, c.objectSize);
-    for (auto [at, length] : c.lengths) EXPECT_EQ(getU32(bytes, at), length) << "length at " << at;
-    for (size_t i = c.objectSize; i < bytes.size(); ++i) EXPECT_EQ(bytes[i], 0) << "padding byte " << i;
-
-    bool good = false;
-    auto again = readObject(bytes, &good);
-    ASSERT_TRUE(again);
-    EXPECT_TRUE(good);
-    EXPECT_EQ(bytesOf(*again), bytes);
-}
+TEST_P(BuiltAppObject, WritesWhatItSizesAndReadsBackUnchanged) { checkBuilt(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BuiltAppObject, ::testing::ValuesIn(builtCases()),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -253,23 +214,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuiltAppObject, ::testing::ValuesIn(builtCases()
 // A length that reaches beyond the object cuts its part at the object's end,
 // each length counted after the parts before it: the part keeps the bytes
 // that are there, nothing is allocated beyond the object, and the object
-// after it is read as if nothing had happened.
-struct BadLengthCase {
-    const char* name;
-    uint32_t type;
-    uint32_t objectSize;
-    std::vector<std::pair<size_t, uint32_t>> lengths;
-};
-
-void PrintTo(const BadLengthCase& c, std::ostream* os) { *os << c.name; }
-
-class LengthBeyondObject : public ::testing::TestWithParam<BadLengthCase> {};
+// after it is read as if nothing had happened. Every class here is padded,
+// with objectSize % 4 zero bytes.
+class LengthBeyondObject : public ::testing::TestWithParam<LengthCase> {};
 
 TEST_P(LengthBeyondObject, IsCutAtTheObjectsEnd) {
-    const BadLengthCase& c = GetParam();
-    Bytes stream = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x41));
-    for (auto [at, length] : c.lengths) putU32(stream, at, length);
-    stream.resize(stream.size() + c.objectSize % 4, 0);
+    const LengthCase& c = GetParam();
+    Bytes stream = lengthObject(c);
     const Bytes next = canMessage(0x123);
     stream.insert(stream.end(), next.begin(), next.end());
 
@@ -292,18 +243,18 @@ TEST(LengthBeyondObject, KeepsTheStatedLengthAndTheBytesThatAreThere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LengthBeyondObject,
-    ::testing::Values(BadLengthCase{"AppTextOneByteTooLong", 65, 53, {{40, 6}}},
-                      BadLengthCase{"AppTextLengthNearFourGigabytes", 65, 48, {{40, 0xFFFFFFFFu}}},
-                      BadLengthCase{"EventComment", 92, 60, {{36, 13}}},
-                      BadLengthCase{"EnvironmentVariableName", 6, 52, {{32, 5}, {36, 0}}},
-                      BadLengthCase{"EnvironmentVariableDataAfterName", 9, 56, {{32, 4}, {36, 5}}},
-                      BadLengthCase{"EnvironmentVariableLengthsWrappingTo32Bits", 7, 56,
-                                    {{32, 0x80000000u}, {36, 0x80000008u}}},
-                      BadLengthCase{"SystemVariableName", 72, 64, {{48, 1}, {52, 0}}},
-                      BadLengthCase{"SystemVariableData", 72, 70, {{48, 2}, {52, 0xFFFFFFFFu}}},
-                      BadLengthCase{"GlobalMarkerThirdText", 96, 78, {{48, 1}, {52, 2}, {56, 4}}},
-                      BadLengthCase{"GlobalMarkerLengthsWrappingTo32Bits", 96, 72,
-                                    {{48, 0x80000000u}, {52, 0x80000000u}, {56, 0}}}),
+    ::testing::Values(LengthCase{"AppTextOneByteTooLong", 65, 53, {{40, 6}}, 1},
+                      LengthCase{"AppTextLengthNearFourGigabytes", 65, 48, {{40, 0xFFFFFFFFu}}},
+                      LengthCase{"EventComment", 92, 60, {{36, 13}}},
+                      LengthCase{"EnvironmentVariableName", 6, 52, {{32, 5}, {36, 0}}},
+                      LengthCase{"EnvironmentVariableDataAfterName", 9, 56, {{32, 4}, {36, 5}}},
+                      LengthCase{"EnvironmentVariableLengthsWrappingTo32Bits", 7, 56,
+                                 {{32, 0x80000000u}, {36, 0x80000008u}}},
+                      LengthCase{"SystemVariableName", 72, 64, {{48, 1}, {52, 0}}},
+                      LengthCase{"SystemVariableData", 72, 70, {{48, 2}, {52, 0xFFFFFFFFu}}, 2},
+                      LengthCase{"GlobalMarkerThirdText", 96, 78, {{48, 1}, {52, 2}, {56, 4}}, 2},
+                      LengthCase{"GlobalMarkerLengthsWrappingTo32Bits", 96, 72,
+                                 {{48, 0x80000000u}, {52, 0x80000000u}, {56, 0}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A marker's lengths are kept by its owner: writing uses them as they stand,

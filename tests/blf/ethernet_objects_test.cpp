@@ -258,16 +258,10 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"ErrorForwardedDataBeyond", statingLength(123, 65, 54, 2)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-Bytes countingBytes(size_t n) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(i * 13);
-    return b;
-}
-
 // Data larger than a 16-bit length field can count: the field takes the size
 // modulo 65536 and exactly that many bytes follow it; objectSize agrees.
 TEST(EthernetObjects, LengthFieldsCountExactlyTheBytesWritten) {
-    const Bytes data = countingBytes(70001);
+    const Bytes data = counting(70001);
     const size_t counted = 70001 % 65536;
 
     EthernetFrame frame;

@@ -40,6 +40,7 @@
 #include "blf/MostTrigger.h"
 #include "blf/MostTxLight.h"
 #include "blf_bytes.h"
+#include "object_cases.h"
 #include "roundtrip.h"
 
 using namespace blf;
@@ -49,15 +50,6 @@ namespace {
 
 constexpr uint16_t Header1 = 32;  // ObjectHeader
 constexpr uint16_t Header2 = 40;  // ObjectHeader2
-
-std::vector<std::pair<size_t, uint8_t>> u16At(size_t offset, uint16_t value) {
-    return {{offset, uint8_t(value)}, {offset + 1, uint8_t(value >> 8)}};
-}
-
-std::vector<std::pair<size_t, uint8_t>> u32At(size_t offset, uint32_t value) {
-    return {{offset, uint8_t(value)}, {offset + 1, uint8_t(value >> 8)},
-            {offset + 2, uint8_t(value >> 16)}, {offset + 3, uint8_t(value >> 24)}};
-}
 
 // A case of `size` bytes after a header of `header` bytes; the variable
 // classes pass their length field's bytes and get objectSize % 4 padding.
@@ -417,12 +409,6 @@ TEST(MostObjects, FreshObjectsWriteTheirHeaderAndZeros) {
     }
 }
 
-Bytes countingBytes(size_t n) {
-    Bytes b(n);
-    for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(i * 13 + 5);
-    return b;
-}
-
 // A table larger than its 16-bit length field can count: the field takes
 // the size modulo 65536 and exactly that many bytes follow it, so objectSize
 // agrees with the bytes written and the object reads back as written.
@@ -439,7 +425,7 @@ class MostTableLength : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(MostTableLength, CountsExactlyTheBytesWritten) {
     const TableCase& c = GetParam();
-    const Bytes table = countingBytes(70000);
+    const Bytes table = counting(70000);
     const uint32_t counted = 70000 % 65536;  // 4464
     auto object = c.make(table);
     const uint32_t size = c.fixedSize + counted;
@@ -480,7 +466,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, MostTableLength,
 // A length field that claims more than the object holds never makes the
 // object take bytes beyond its end, the padding behind it included: the
 // object is read and keeps no more than the object holds.
-struct LengthCase {
+struct MostLengthCase {
     const char* name;
     uint32_t type;
     uint32_t objectSize;
@@ -489,12 +475,12 @@ struct LengthCase {
     bool wide;  // a u32 length field; otherwise u16
 };
 
-void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MostLengthCase& c, std::ostream* os) { *os << c.name; }
 
-class MostLengthBeyondObject : public ::testing::TestWithParam<LengthCase> {};
+class MostLengthBeyondObject : public ::testing::TestWithParam<MostLengthCase> {};
 
 TEST_P(MostLengthBeyondObject, TakesNothingBeyondTheObject) {
-    const LengthCase& c = GetParam();
+    const MostLengthCase& c = GetParam();
     Bytes raw = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x5A));
     if (c.wide)
         putU32(raw, c.lengthAt, c.length);
@@ -510,18 +496,18 @@ TEST_P(MostLengthBeyondObject, TakesNothingBeyondTheObject) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MostLengthBeyondObject,
-    ::testing::Values(LengthCase{"MostPktOneByteBeyond", 32, 64, 56, 1, true},
-                      LengthCase{"MostPktIntoPadding", 32, 65, 56, 2, true},
-                      LengthCase{"MostPktNearFourGigabytes", 32, 64, 56, 0xFFFFFFFFu, true},
-                      LengthCase{"MostPkt2", 33, 75, 64, 4, true},
-                      LengthCase{"MostAllocTabIntoPadding", 69, 49, 42, 2, false},
-                      LengthCase{"MostAllocTabFarBeyond", 69, 48, 42, 0xFFFF, false},
-                      LengthCase{"Most150Message", 76, 72, 64, 1, true},
-                      LengthCase{"Most50PktIntoPadding", 85, 73, 64, 2, true},
-                      LengthCase{"Most150PktFragment", 80, 80, 72, 0xFFFFFFFFu, true},
-                      LengthCase{"MostEthernetPkt", 78, 88, 76, 1, true},
-                      LengthCase{"MostEthernetPktFragmentIntoPadding", 81, 90, 80, 3, true},
-                      LengthCase{"Most150AllocTabFarBeyond", 83, 56, 46, 0xFFFF, false}),
+    ::testing::Values(MostLengthCase{"MostPktOneByteBeyond", 32, 64, 56, 1, true},
+                      MostLengthCase{"MostPktIntoPadding", 32, 65, 56, 2, true},
+                      MostLengthCase{"MostPktNearFourGigabytes", 32, 64, 56, 0xFFFFFFFFu, true},
+                      MostLengthCase{"MostPkt2", 33, 75, 64, 4, true},
+                      MostLengthCase{"MostAllocTabIntoPadding", 69, 49, 42, 2, false},
+                      MostLengthCase{"MostAllocTabFarBeyond", 69, 48, 42, 0xFFFF, false},
+                      MostLengthCase{"Most150Message", 76, 72, 64, 1, true},
+                      MostLengthCase{"Most50PktIntoPadding", 85, 73, 64, 2, true},
+                      MostLengthCase{"Most150PktFragment", 80, 80, 72, 0xFFFFFFFFu, true},
+                      MostLengthCase{"MostEthernetPkt", 78, 88, 76, 1, true},
+                      MostLengthCase{"MostEthernetPktFragmentIntoPadding", 81, 90, 80, 3, true},
+                      MostLengthCase{"Most150AllocTabFarBeyond", 83, 56, 46, 0xFFFF, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,11 +31,15 @@ void checkBuilt(const BuiltCase& c) {
     EXPECT_EQ(bytesOf(*again), bytes);
 }
 
-void checkTakesNothingBeyond(const LengthCase& c) {
+Bytes lengthObject(const LengthCase& c) {
     Bytes raw = rawObject(c.type, c.objectSize, Bytes(c.objectSize - 32, 0x41));
     for (auto [at, length] : c.lengths) putU32(raw, at, length);
     raw.resize(raw.size() + c.padding, 0);
+    return raw;
+}
 
+void checkTakesNothingBeyond(const LengthCase& c) {
+    const Bytes raw = lengthObject(c);
     bool good = false;
     const std::unique_ptr<blf::ObjectHeaderBase> object = readObject(raw, &good);
     ASSERT_TRUE(object);

@@ -58,6 +58,9 @@ struct LengthCase {
 
 inline void PrintTo(const LengthCase& c, std::ostream* os) { *os << c.name; }
 
+// The bytes of that object, its padding included.
+Bytes lengthObject(const LengthCase& c);
+
 // A length that reaches beyond the object never makes the reader take or
 // allocate more than the object holds: its parts are cut at the object's
 // end and together hold no more than its objectSize.

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "batch_converter.h"
-#include "blf/AppText.h"
 #include "blf/CanFdMessage64.h"
 #include "blf/CanMessage.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/EthernetFrameEx.h"
 #include "blf/LinMessage.h"
+#include "metadata_objects.h"
 #include "pcapng_exporter.h"
 #include "test_support.h"
 
@@ -78,13 +78,9 @@ Object ethernet(uint16_t channel, uint64_t timestamp, size_t bytes) {
     return sized(std::move(m));
 }
 
-Object dbRecord(uint32_t channel, const std::string& name) {
-    auto object = std::make_unique<blf::AppText>();
-    object->source = blf::AppTextSourceDbChannel;
-    object->sourceInfo = 1u << 16 | channel << 8;  // a CAN channel
-    object->text = "db;" + name;
-    object->textLength = static_cast<uint32_t>(object->text.size());
-    return sized(std::move(object));
+// A database record naming CAN channel `channel`.
+Object canRecord(uint32_t channel, const std::string& name) {
+    return sized(metadata_objects::owned(metadata_objects::dbRecord(1, channel, "db;" + name)));
 }
 
 // Channel metadata in the middle of a long run of frames, off any batch
@@ -92,7 +88,7 @@ Object dbRecord(uint32_t channel, const std::string& name) {
 Objects metadataInALongRun() {
     Objects objects;
     for (uint64_t i = 0; i < 3000; ++i) {
-        if (i == 1234) objects.push_back(dbRecord(1, "Powertrain"));
+        if (i == 1234) objects.push_back(canRecord(1, "Powertrain"));
         objects.push_back(can(static_cast<uint16_t>(1 + i % 2), i * 1000));
     }
     return objects;
@@ -103,7 +99,7 @@ Objects metadataInALongRun() {
 Objects metadataThroughout() {
     Objects objects;
     for (uint64_t i = 0; i < 2000; ++i) {
-        if (i % 7 == 3) objects.push_back(dbRecord(static_cast<uint32_t>(i / 7 % 40), "Bus" + std::to_string(i)));
+        if (i % 7 == 3) objects.push_back(canRecord(static_cast<uint32_t>(i / 7 % 40), "Bus" + std::to_string(i)));
         objects.push_back(can(static_cast<uint16_t>(i % 40), i * 1000));
     }
     return objects;

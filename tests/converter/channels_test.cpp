@@ -11,38 +11,18 @@
 #include "blf/AppText.h"
 #include "channels.h"
 #include "encoder.h"
+#include "metadata_objects.h"
 #include "pcapng_exporter.h"
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
+using namespace metadata_objects;
 using pcapng_exporter::channel_mapping;
 using pcapng_exporter::PcapngExporter;
 using strandel::configure_channels;
 using test_support::TempDir;
 
 namespace {
-
-blf::AppText appText(uint32_t source, uint32_t sourceInfo, const std::string& text) {
-    blf::AppText object;
-    object.source = source;
-    object.sourceInfo = sourceInfo;
-    object.text = text;
-    object.textLength = static_cast<uint32_t>(text.size());
-    return object;
-}
-
-// A database channel record on `channel` of `busType`.
-blf::AppText dbRecord(uint32_t busType, uint32_t channel, const std::string& text) {
-    return appText(blf::AppTextSourceDbChannel, busType << 16 | channel << 8, text);
-}
-
-// One chunk of the XML document `key`, stating `completion` as the length of
-// the chunk that completes the document.
-blf::AppText xmlChunk(uint32_t key, size_t completion, const std::string& text) {
-    return appText(blf::AppTextSourceXmlChannels, key << 24 | static_cast<uint32_t>(completion), text);
-}
-
-blf::AppText wholeXml(uint32_t key, const std::string& text) { return xmlChunk(key, text.size(), text); }
 
 // A mapping as one line: "<when.chl_id>/<when.link_type or ->: <change.inf_name>",
 // with a mark for every member that metadata must never set.

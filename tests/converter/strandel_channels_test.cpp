@@ -11,9 +11,11 @@
 #include "blf/AppText.h"
 #include "blf/CanMessage.h"
 #include "blf/EthernetFrameEx.h"
+#include "metadata_objects.h"
 #include "strandel_run.h"
 #include "test_support.h"
 
+using namespace metadata_objects;
 using namespace strandel_test;
 using test_support::TempDir;
 
@@ -31,24 +33,6 @@ std::unique_ptr<blf::CanMessage> canFrame(uint16_t channel) {
     m->data = {0x5A};
     m->timestamp = timestamp += 1000;
     return m;
-}
-
-std::unique_ptr<blf::AppText> appText(uint32_t source, uint32_t sourceInfo, const std::string& text) {
-    auto object = std::make_unique<blf::AppText>();
-    object->source = source;
-    object->sourceInfo = sourceInfo;
-    object->text = text;
-    return object;
-}
-
-std::unique_ptr<blf::AppText> dbRecord(uint32_t busType, uint32_t channel, const std::string& text) {
-    return appText(blf::AppTextSourceDbChannel, busType << 16 | channel << 8, text);
-}
-
-// A chunk of the XML document `key` whose completing chunk is
-// `completion` bytes long.
-std::unique_ptr<blf::AppText> xmlChunk(uint32_t key, size_t completion, const std::string& text) {
-    return appText(blf::AppTextSourceXmlChannels, key << 24 | static_cast<uint32_t>(completion), text);
 }
 
 constexpr uint32_t busCan = 1;
@@ -81,9 +65,9 @@ TEST(ChannelMetadata, DatabaseRecordsNameTheFramesThatFollow) {
     Objects objects;
     objects.push_back(canFrame(1));
     objects.push_back(canFrame(2));
-    objects.push_back(dbRecord(busCan, 1, "db;Powertrain;x"));
-    objects.push_back(dbRecord(busLin, 2, "db;Door"));  // a LIN channel: CAN frames of channel 2 keep their name
-    objects.push_back(appText(3, busCan << 16 | 2 << 8, "db;Ignored"));
+    objects.push_back(owned(dbRecord(busCan, 1, "db;Powertrain;x")));
+    objects.push_back(owned(dbRecord(busLin, 2, "db;Door")));  // a LIN channel: CAN frames of channel 2 keep their name
+    objects.push_back(owned(appText(3, busCan << 16 | 2 << 8, "db;Ignored")));
     objects.push_back(canFrame(1));
     objects.push_back(canFrame(2));
     const Conversion converted = convert(std::move(objects));
@@ -93,8 +77,8 @@ TEST(ChannelMetadata, DatabaseRecordsNameTheFramesThatFollow) {
 
 TEST(ChannelMetadata, MapFileWinsWhereBothNameAChannel) {
     Objects objects;
-    objects.push_back(dbRecord(busCan, 1, "db;FromFile"));
-    objects.push_back(dbRecord(busCan, 2, "db;Second"));
+    objects.push_back(owned(dbRecord(busCan, 1, "db;FromFile")));
+    objects.push_back(owned(dbRecord(busCan, 2, "db;Second")));
     objects.push_back(canFrame(1));
     objects.push_back(canFrame(2));
     const Conversion converted = convert(std::move(objects), R"({"version": 1, "mappings": [
@@ -127,12 +111,12 @@ TEST(ChannelMetadata, XmlDescriptionsWholeAndSplit) {
     Objects objects;
     objects.push_back(canFrame(3));
     objects.push_back(canFrame(2));
-    objects.push_back(xmlChunk(1, whole.size(), whole));
+    objects.push_back(owned(xmlChunk(1, whole.size(), whole)));
     objects.push_back(canFrame(3));
     objects.push_back(canFrame(2));
-    objects.push_back(xmlChunk(2, tail.size(), head));
+    objects.push_back(owned(xmlChunk(2, tail.size(), head)));
     objects.push_back(canFrame(4));  // the document is not complete yet
-    objects.push_back(xmlChunk(2, tail.size(), tail));
+    objects.push_back(owned(xmlChunk(2, tail.size(), tail)));
     objects.push_back(canFrame(4));
     const Conversion converted = convert(std::move(objects));
     EXPECT_EQ(converted.err, "");
@@ -156,7 +140,7 @@ TEST(ChannelMetadata, PortsNameTheEthernetFramesOfTheirHardwareChannel) {
     };
     Objects objects;
     objects.push_back(frame());
-    objects.push_back(xmlChunk(1, xml.size(), xml));
+    objects.push_back(owned(xmlChunk(1, xml.size(), xml)));
     objects.push_back(frame());
     const Conversion converted = convert(std::move(objects));
     EXPECT_EQ(converted.err, "");
@@ -173,8 +157,8 @@ TEST(ChannelMetadata, TextsOfHundredsOfKilobytesAreReadWhole) {
     const std::string record = "db;Huge;" + std::string(400000, 'x');
 
     Objects objects;
-    objects.push_back(xmlChunk(1, xml.size(), xml));
-    objects.push_back(dbRecord(busCan, 7, record));
+    objects.push_back(owned(xmlChunk(1, xml.size(), xml)));
+    objects.push_back(owned(dbRecord(busCan, 7, record)));
     objects.push_back(canFrame(6));
     objects.push_back(canFrame(7));
     const Conversion converted = convert(std::move(objects));
@@ -188,7 +172,7 @@ TEST(ChannelMetadata, LongNamesAreCutToFitTheirOption) {
     std::string euros;
     for (int i = 0; i < 23334; ++i) euros += "\xE2\x82\xAC";
     Objects objects;
-    objects.push_back(dbRecord(busCan, 1, "db;" + euros));
+    objects.push_back(owned(dbRecord(busCan, 1, "db;" + euros)));
     objects.push_back(canFrame(1));
     const Conversion converted = convert(std::move(objects));
     EXPECT_EQ(converted.err, "");
@@ -208,8 +192,8 @@ TEST(ChannelMetadata, InALongRunNamesExactlyTheFramesAfterIt) {
         Objects objects;
         Lines expected;
         for (size_t i = 0; i <= 3000; ++i) {
-            if (i == c.first) objects.push_back(dbRecord(busCan, 1, "db;Powertrain"));
-            if (i == c.second) objects.push_back(dbRecord(busCan, 2, "db;Body"));
+            if (i == c.first) objects.push_back(owned(dbRecord(busCan, 1, "db;Powertrain")));
+            if (i == c.second) objects.push_back(owned(dbRecord(busCan, 2, "db;Body")));
             if (i == 3000) break;
             const uint16_t channel = static_cast<uint16_t>(1 + i % 2);
             objects.push_back(canFrame(channel));
@@ -226,10 +210,10 @@ TEST(ChannelMetadata, InALongRunNamesExactlyTheFramesAfterIt) {
 TEST(ChannelMetadata, SkippedMetadataIsSaidOnce) {
     const std::string head = R"(<channels><channel type="CAN" number="1" network="Body"/>)";
     Objects objects;
-    objects.push_back(xmlChunk(1, 1, head));
-    for (int i = 0; i < 40; ++i) objects.push_back(xmlChunk(1, 1, " "));
-    objects.push_back(xmlChunk(1, 11, "</channels>"));
-    objects.push_back(dbRecord(busCan, 2, "db;Two"));
+    objects.push_back(owned(xmlChunk(1, 1, head)));
+    for (int i = 0; i < 40; ++i) objects.push_back(owned(xmlChunk(1, 1, " ")));
+    objects.push_back(owned(xmlChunk(1, 11, "</channels>")));
+    objects.push_back(owned(dbRecord(busCan, 2, "db;Two")));
     objects.push_back(canFrame(1));
     objects.push_back(canFrame(2));
     TempDir dir;

@@ -9,19 +9,22 @@
 #include <string>
 #include <vector>
 
-#include "blf/AppText.h"
 #include "blf/CanFdMessage64.h"
 #include "blf/CanMessage.h"
 #include "blf/EthernetFrameEx.h"
 #include "blf/File.h"
 #include "blf/FlexRayVFrReceiveMsgEx.h"
 #include "blf/ObjectType.h"
+#include "metadata_objects.h"
 #include "pcapng_ext.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 using Objects = std::vector<std::unique_ptr<blf::ObjectHeaderBase>>;
+using metadata_objects::dbRecord;
+using metadata_objects::owned;
+using metadata_objects::xmlChunk;
 
 std::string root;
 
@@ -49,14 +52,6 @@ void writeBlf(const std::string& path, Objects objects, uint32_t containerSize, 
     if (!file.is_open()) throw std::runtime_error(path + ": cannot be created");
     for (auto& object : objects) file.write(object.release());
     file.close();
-}
-
-std::unique_ptr<blf::AppText> appText(uint32_t source, uint32_t sourceInfo, const std::string& text) {
-    auto object = std::make_unique<blf::AppText>();
-    object->source = source;
-    object->sourceInfo = sourceInfo;
-    object->text = text;
-    return object;
 }
 
 std::unique_ptr<blf::CanMessage> canMessage(uint16_t channel) {
@@ -108,9 +103,9 @@ void blfSeeds() {
     const std::string head = xml.substr(0, 100);
     const std::string tail = xml.substr(100);
     objects.clear();
-    objects.push_back(appText(blf::AppTextSourceDbChannel, 1 << 16 | 2 << 8, "db;Powertrain;x"));
-    objects.push_back(appText(blf::AppTextSourceXmlChannels, 1u << 24 | static_cast<uint32_t>(tail.size()), head));
-    objects.push_back(appText(blf::AppTextSourceXmlChannels, 1u << 24 | static_cast<uint32_t>(tail.size()), tail));
+    objects.push_back(owned(dbRecord(1, 2, "db;Powertrain;x")));  // CAN channel 2
+    objects.push_back(owned(xmlChunk(1, tail.size(), head)));
+    objects.push_back(owned(xmlChunk(1, tail.size(), tail)));
     objects.push_back(canMessage(1));
     objects.push_back(canMessage(2));
     auto ethernet = std::make_unique<blf::EthernetFrameEx>();

@@ -28,12 +28,28 @@ Packet packet(uint16_t link_type, const std::string& name, uint64_t resolution, 
     return p;
 }
 
+// Writes `packets` to a file called `name` in a fresh directory and has
+// tshark list the interface name and time of every packet in it: `lines`
+// gets tshark's lines, `err` what it said on standard error.
+void tsharkLines(const std::vector<Packet>& packets, const std::string& name, std::vector<std::string>* lines,
+                 std::string* err) {
+    // CI installs tshark: its absence is a failure, not a reason to skip.
+    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
+    TempDir dir;
+    const std::string path = dir.file(name);
+    ASSERT_EQ(pcapng_test::writeFile(path, packets), 0);
+
+    const test_support::CommandResult result = runCommand(
+        {"tshark", "-r", path, "-T", "fields", "-e", "frame.interface_name", "-e", "frame.time_epoch"},
+        {"HOME=" + dir.path()});
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    *lines = splitLines(result.out);
+    *err = result.err;
+}
+
 class TsharkTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TsharkTest, ReadsCountNamesAndNanoseconds) {
-    // CI installs tshark: its absence is a failure, not a reason to skip.
-    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
-
     const std::vector<uint8_t> can_frame = {0, 0, 0x01, 0x23, 8, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
     const std::vector<uint8_t> lin_frame = {0, 0, 0, 0, 0x80, 0x12, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
     std::vector<uint8_t> ethernet(60, 0);
@@ -51,22 +67,15 @@ TEST_P(TsharkTest, ReadsCountNamesAndNanoseconds) {
         "ETH 1\t1700000002.000000001", "CAN 1\t1700000003.999999999",
     };
 
-    TempDir dir;
-    const std::string path = dir.file(GetParam());
-    ASSERT_EQ(pcapng_test::writeFile(path, packets), 0);
-
-    const test_support::CommandResult result = runCommand(
-        {"tshark", "-r", path, "-T", "fields", "-e", "frame.interface_name", "-e", "frame.time_epoch"},
-        {"HOME=" + dir.path()});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    EXPECT_EQ(splitLines(result.out), expected) << result.err;
+    std::vector<std::string> lines;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(tsharkLines(packets, GetParam(), &lines, &err));
+    EXPECT_EQ(lines, expected) << err;
 }
 
 // Several MiB of output, compressed on several threads in pieces: still one
 // capture to tshark, with every packet in its place.
 TEST_P(TsharkTest, ReadsALargeFileInOrder) {
-    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
-
     constexpr uint32_t kPackets = 150000;  // about 7 MiB of blocks
     std::vector<Packet> packets;
     std::vector<std::string> expected;
@@ -84,16 +93,10 @@ TEST_P(TsharkTest, ReadsALargeFileInOrder) {
         expected.push_back(line);
     }
 
-    TempDir dir;
-    const std::string path = dir.file(GetParam());
-    ASSERT_EQ(pcapng_test::writeFile(path, packets), 0);
-
-    const test_support::CommandResult result = runCommand(
-        {"tshark", "-r", path, "-T", "fields", "-e", "frame.interface_name", "-e", "frame.time_epoch"},
-        {"HOME=" + dir.path()});
-    ASSERT_EQ(result.exitCode, 0) << result.err;
-    const std::vector<std::string> lines = splitLines(result.out);
-    ASSERT_EQ(lines.size(), expected.size()) << result.err;
+    std::vector<std::string> lines;
+    std::string err;
+    ASSERT_NO_FATAL_FAILURE(tsharkLines(packets, GetParam(), &lines, &err));
+    ASSERT_EQ(lines.size(), expected.size()) << err;
     for (size_t i = 0; i < lines.size(); ++i) ASSERT_EQ(lines[i], expected[i]) << "packet " << i;
 }
 
