@@ -10,6 +10,10 @@
 //                         states 2,000 MiB of content
 // huge-object-size.blf    about 137 MB of CAN frames in zlib containers; the
 //                         tenth states an objectSize of 0x7fffffff
+// large-texts.blf         100 Ethernet frames of 1,400 bytes, 1,100
+//                         application texts of 4 MiB each, one CAN frame:
+//                         what waits for a slow output must stay bounded in
+//                         bytes, not only in objects
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -21,6 +25,7 @@
 
 #include "blf/AppText.h"
 #include "blf/CanMessage.h"
+#include "blf/EthernetFrameEx.h"
 #include "blf/File.h"
 
 namespace {
@@ -181,6 +186,23 @@ void hugeObjectSize(const std::string& path) {
     append(path, output);
 }
 
+void largeTexts(const std::string& path) {
+    Writer out(path);
+    for (uint64_t i = 0; i < 100; ++i) {
+        auto* frame = new blf::EthernetFrameEx;
+        frame->channel = 1;
+        frame->frameData.assign(1400, static_cast<uint8_t>(i));
+        frame->timestamp = i * 100000;
+        out.write(frame);
+    }
+    for (int i = 0; i < 1100; ++i) {
+        auto* text = new blf::AppText;
+        text->text.assign(4 << 20, static_cast<char>('a' + i % 26));
+        out.write(text);
+    }
+    out.write(canFrame(1, 0));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -194,6 +216,7 @@ int main(int argc, char** argv) {
         xmlRecompletions(dir + "/xml-recompletions.blf");
         zeroContainer(dir + "/zero-container.blf");
         hugeObjectSize(dir + "/huge-object-size.blf");
+        largeTexts(dir + "/large-texts.blf");
     } catch (const std::exception& e) {
         std::cerr << e.what() << "\n";
         return 1;
