@@ -8,8 +8,8 @@
 namespace blf {
 
 // The BLF file on disk: a standard file stream whose every call is
-// serialised by one mutex, so that the caller's thread may close it while a
-// worker uses it.
+// serialised by one mutex, so that the caller's thread may close it while
+// the compressed-file thread uses it.
 class CompressedFile : public AbstractFile {
 public:
     ~CompressedFile() override;

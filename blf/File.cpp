@@ -28,11 +28,13 @@ ObjectHeaderBase baseHeader(const uint8_t* head) {
     return header;
 }
 
-// Objects pass from the object worker to the caller in batches of this many
-// objects or bytes, at most this many batches at a time.
+// Objects pass from the uncompressed-file thread to the caller in batches of
+// this many objects or bytes; the queue holds at most this many batches and
+// this many bytes of objects (a batch larger than that passes alone).
 constexpr uint64_t ObjectBatch = 256;
 constexpr uint64_t ObjectBatchBytes = 64 << 10;
 constexpr uint64_t QueuedBatches = 4;
+constexpr uint64_t QueuedBytes = 16 << 20;
 
 // Log containers read ahead of the one being handed on, so that several are
 // inflated at once; bounded in number and in the bytes they hold.
@@ -43,16 +45,20 @@ constexpr uint64_t ContainerBytesInFlight = 16 << 20;
 // listed up to one per this many of its bytes.
 constexpr size_t MeanFoundObjectSize = 32;
 
-// Batches of objects being decoded beside the one being cut.
+// Batches of objects being decoded beside the one being cut, bounded in
+// number and in the bytes of their objects (a batch larger than that is
+// decoded alone).
 constexpr size_t DecodeJobsInFlight = 6;
+constexpr uint64_t DecodeBytesInFlight = 8 << 20;
+static_assert(QueuedBytes + DecodeBytesInFlight == File::BytesAheadBound);
 
 
-void reportWorkerException(const char* worker, const std::exception_ptr& exception) {
+void reportThreadException(const char* thread, const std::exception_ptr& exception) {
     if (!exception) return;
     try {
         std::rethrow_exception(exception);
     } catch (const std::exception& e) {
-        std::cerr << worker << " exited with exception: " << e.what() << std::endl;
+        std::cerr << thread << " exited with exception: " << e.what() << std::endl;
     } catch (...) {
     }
 }
@@ -65,9 +71,8 @@ File::File()
       compressionLevel(1),
       writeRestorePoints(true),
       openMode(),
-      uncompressedFileThreadRunning(false),
-      compressedFileThreadRunning(false),
-      workersStarted(false) {
+      stopRequested(false),
+      threadsStarted(false) {
     readWriteQueue.setBufferSize(10);
     uncompressedFile.setBufferSize(uncompressedFile.defaultLogContainerSize());
 }
@@ -77,7 +82,7 @@ File::~File() { close(); }
 void File::open(const std::string& filename, std::ios_base::openmode mode) { open(filename.c_str(), mode); }
 
 void File::open(const char* filename, std::ios_base::openmode mode) {
-    if (compressedFile.is_open() || workersStarted) return;
+    if (compressedFile.is_open() || threadsStarted) return;
     // Only a regular file can be read as a BLF file; a directory or a device
     // would "open" and then fail in unhelpful ways.
     if ((mode & std::ios_base::in) && !isRegularFile(filename)) return;
@@ -86,9 +91,10 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
     openMode = mode;
 
     if (mode & std::ios_base::in) {
-        // Objects are handed on in batches; none may wait in the object
-        // worker while it waits for the next container.
+        // Objects are handed on in batches; none may wait in the
+        // uncompressed-file thread while it waits for the next container.
         readWriteQueue.setBufferSize(QueuedBatches * ObjectBatch);
+        readWriteQueue.setBufferBytes(QueuedBytes);
         uncompressedFile.setBeforeReadWait([this] { handOnDecodedObjects(true); });
         const ReadThreads threads = readThreads.value_or(ReadThreads::forThisMachine());
         inflaters = std::make_unique<OrderedPool<InflateJob>>(threads.inflaters);
@@ -98,17 +104,13 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
         currentUncompressedFileSize += statistics.statisticsSize;
         const std::streampos first = compressedFile.tellg();
         nextContainer = ContainerPlace{first < 0 ? 0 : static_cast<uint64_t>(first), 1};
-        uncompressedFileThreadRunning = true;
-        compressedFileThreadRunning = true;
-        workersStarted = true;
+        threadsStarted = true;
         uncompressedFileThread = std::thread(uncompressedFileReadThread, this);
         compressedFileThread = std::thread(compressedFileReadThread, this);
     } else if (mode & std::ios_base::out) {
         statistics.write(compressedFile);
         currentUncompressedFileSize += statistics.statisticsSize;
-        uncompressedFileThreadRunning = true;
-        compressedFileThreadRunning = true;
-        workersStarted = true;
+        threadsStarted = true;
         uncompressedFileThread = std::thread(uncompressedFileWriteThread, this);
         compressedFileThread = std::thread(compressedFileWriteThread, this);
     }
@@ -116,20 +118,20 @@ void File::open(const char* filename, std::ios_base::openmode mode) {
 
 bool File::is_open() const { return compressedFile.is_open(); }
 
-bool File::good() const { return workersStarted && readWriteQueue.good(); }
+bool File::good() const { return threadsStarted && readWriteQueue.good(); }
 
 bool File::eof() const { return readWriteQueue.eof(); }
 
 ObjectHeaderBase* File::read() {
-    // Without running read workers nothing would ever fill the queue.
-    if (!workersStarted || !(openMode & std::ios_base::in)) return nullptr;
+    // Without reading threads nothing would ever fill the queue.
+    if (!threadsStarted || !(openMode & std::ios_base::in)) return nullptr;
     return readWriteQueue.read();
 }
 
 void File::write(ObjectHeaderBase* object) {
-    // Once the object writer has stopped (it failed), nothing takes objects
-    // any more: they are released instead of piling up.
-    if (!workersStarted || (openMode & std::ios_base::in) || !uncompressedFileThreadRunning) {
+    // Once writing has failed, nothing takes objects any more: they are
+    // released instead of piling up.
+    if (!threadsStarted || (openMode & std::ios_base::in) || stopRequested) {
         delete object;
         return;
     }
@@ -148,17 +150,12 @@ bool File::countsAsObject(ObjectType type) { return type != ObjectType::RestoreP
 
 void File::compressedFileReadThread(File* file) {
     try {
-        while (file->compressedFileThreadRunning && file->compressedFile2UncompressedFile()) {
+        while (!file->stopRequested && file->compressedFile2UncompressedFile()) {
         }
-    } catch (const std::exception& e) {
-        // Damage ends the input here; an error of another kind (memory) as
-        // well, and it is kept besides.
-        if (!dynamic_cast<const Exception*>(&e)) file->compressedFileThreadException = std::current_exception();
-        if (file->compressedFileThreadRunning) file->noteDamage(e, file->damagedContainer, false, false);
     } catch (...) {
-        file->compressedFileThreadException = std::current_exception();
+        // Damage ends the input here; so does any other failure (memory).
+        file->noteDamage(file->damagedContainer, false, false);
     }
-    file->compressedFileThreadRunning = false;
     const std::streampos end = file->uncompressedFile.tellp();
     file->uncompressedFile.setFileSize(end < 0 ? 0 : static_cast<std::streamsize>(end));
 }
@@ -183,7 +180,7 @@ bool File::compressedFile2UncompressedFile() {
                           [this](std::shared_ptr<LogContainer> part) {
                               // Nobody takes the slices any more: stop inflating what
                               // may be gigabytes.
-                              if (!compressedFileThreadRunning)
+                              if (stopRequested)
                                   throw Exception("File::compressedFile2UncompressedFile(): Reading has stopped.");
                               uncompressedFile.write(part);
                           });
@@ -264,27 +261,25 @@ void File::passLogContainer(uint32_t objectSize) {
 
 void File::uncompressedFileReadThread(File* file) {
     try {
-        while (file->uncompressedFileThreadRunning && file->uncompressedFile2ReadWriteQueue()) {
+        while (!file->stopRequested && file->uncompressedFile2ReadWriteQueue()) {
         }
-    } catch (const std::exception& e) {
-        if (!dynamic_cast<const Exception*>(&e)) file->uncompressedFileThreadException = std::current_exception();
+    } catch (...) {
         // A read that came up short met the end of the stream: the object is
         // cut short, by the end of the file or by damage that ended it.
         const bool streamEnded = !file->uncompressedFile.good();
         const ContainerPlace place = file->uncompressedFile.lastReadContainer();
-        // The objects before the damage are still handed on.
+        // The objects before the damage are still handed on. One of them
+        // may turn out damaged in decoding: that damage lies first.
         try {
             file->handOnDecodedObjects(true);
         } catch (...) {
+            file->noteDamage(place, true, false);
         }
-        if (file->uncompressedFileThreadRunning) file->noteDamage(e, place, true, streamEnded);
-    } catch (...) {
-        file->uncompressedFileThreadException = std::current_exception();
+        file->noteDamage(place, true, streamEnded);
     }
-    file->uncompressedFileThreadRunning = false;
-    // No one parses the stream any more: let the container worker stop
+    // No one parses the stream any more: let the compressed-file thread stop
     // instead of inflating the rest of the file for nothing.
-    file->compressedFileThreadRunning = false;
+    file->stopRequested = true;
     file->uncompressedFile.abort();
     file->readWriteQueue.setFileSize(file->readWriteQueue.tellp());
 }
@@ -301,6 +296,7 @@ bool File::uncompressedFile2ReadWriteQueue() {
 
 void File::handOnDecodedObjects(bool all) {
     if (openDecodeJob->count()) {
+        bytesDecoding += openDecodeJob->byteCount();
         decoders->submit(std::move(openDecodeJob));
         if (!spareDecodeJobs.empty()) {
             openDecodeJob = std::move(spareDecodeJobs.back());
@@ -309,16 +305,20 @@ void File::handOnDecodedObjects(bool all) {
             openDecodeJob = std::make_unique<DecodeJob>();
         }
     }
-    while (decoders->inFlight() > (all ? 0 : DecodeJobsInFlight)) {
+    while (decoders->inFlight() > (all ? 0 : DecodeJobsInFlight) ||
+           (decoders->inFlight() > 0 && bytesDecoding > DecodeBytesInFlight)) {
         std::unique_ptr<DecodeJob> job = decoders->next();
         // The objects pass on as one batch, untouched here: their memory is
-        // another core's.
+        // another core's. They count in the queue's bytes before they leave
+        // those being decoded, so that bytesAhead() never misses them.
         currentObjectCount += job->countedObjects();
-        readWriteQueue.write(job->take());
+        const uint64_t bytes = job->byteCount();
+        readWriteQueue.write(job->take(), bytes);
+        bytesDecoding -= bytes;
         if (job->error) {
             // The input ends at the object that failed: the objects cut
             // after it are dropped, not handed on behind a gap.
-            while (decoders->inFlight() > 0) decoders->next();
+            while (decoders->inFlight() > 0) bytesDecoding -= decoders->next()->byteCount();
             openDecodeJob->reset();
             std::rethrow_exception(job->error);
         }
@@ -326,6 +326,8 @@ void File::handOnDecodedObjects(bool all) {
         spareDecodeJobs.push_back(std::move(job));
     }
 }
+
+uint64_t File::bytesAhead() const { return bytesDecoding.load() + readWriteQueue.bytesQueued(); }
 
 void File::findObjects(LogContainer& container) {
     constexpr size_t BaseSize = ObjectHeaderBase::BaseHeaderSize;
@@ -479,11 +481,20 @@ bool File::skipPadding(uint8_t* head) {
     return false;
 }
 
-void File::noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded) {
+void File::noteDamage(ContainerPlace place, bool inObjects, bool streamEnded) {
+    if (stopRequested) return;
+    std::string reason;
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        reason = e.what();
+    } catch (...) {
+        reason = "an unknown error";
+    }
     std::lock_guard<std::mutex> lock(damageMutex);
     std::optional<ReadDamage>& noted = inObjects ? objectDamage : containerDamage;
     if (noted) return;
-    noted = ReadDamage{e.what(), place, 0};
+    noted = ReadDamage{reason, place, 0};
     if (inObjects) objectDamageIsEndOfStream = streamEnded;
 }
 
@@ -504,14 +515,14 @@ std::optional<ReadDamage> File::damage() const {
 
 void File::uncompressedFileWriteThread(File* file) {
     try {
-        while (file->uncompressedFileThreadRunning) {
+        while (!file->stopRequested) {
             file->readWriteQueue2UncompressedFile();
-            if (!file->readWriteQueue.good()) file->uncompressedFileThreadRunning = false;
+            if (!file->readWriteQueue.good()) break;
         }
     } catch (...) {
         file->uncompressedFileThreadException = std::current_exception();
+        file->stopRequested = true;
     }
-    file->uncompressedFileThreadRunning = false;
     // Whoever waits to hand us objects must not wait for ever.
     file->readWriteQueue.abort();
     const std::streampos end = file->uncompressedFile.tellp();
@@ -526,19 +537,20 @@ void File::readWriteQueue2UncompressedFile() {
 }
 
 void File::compressedFileWriteThread(File* file) {
+    // Runs until the stream ends, so that every object serialised reaches
+    // the file, even after the uncompressed-file thread failed.
     try {
-        while (file->compressedFileThreadRunning) {
+        do {
             file->uncompressedFile2CompressedFile();
-            if (!file->uncompressedFile.good()) file->compressedFileThreadRunning = false;
-        }
+        } while (file->uncompressedFile.good());
     } catch (...) {
         file->compressedFileThreadException = std::current_exception();
-        // Nothing takes the stream's bytes any more: stop the object writer
-        // rather than let it wait for room, or fill memory, for ever.
-        file->uncompressedFileThreadRunning = false;
+        // Nothing takes the stream's bytes any more: stop the
+        // uncompressed-file thread rather than let it wait for room, or fill
+        // memory, for ever.
+        file->stopRequested = true;
         file->uncompressedFile.abort();
     }
-    file->compressedFileThreadRunning = false;
 }
 
 void File::uncompressedFile2CompressedFile() {
@@ -572,9 +584,8 @@ void File::close() {
 }
 
 void File::closeRead() {
-    compressedFileThreadRunning = false;
+    stopRequested = true;
     compressedFile.close();
-    uncompressedFileThreadRunning = false;
     uncompressedFile.abort();
     readWriteQueue.abort();
     if (compressedFileThread.joinable()) compressedFileThread.join();
@@ -584,9 +595,9 @@ void File::closeRead() {
 void File::closeWrite() {
     readWriteQueue.setFileSize(readWriteQueue.tellp());
     if (uncompressedFileThread.joinable()) uncompressedFileThread.join();
-    reportWorkerException("uncompressedFileThread", uncompressedFileThreadException);
+    reportThreadException("uncompressedFileThread", uncompressedFileThreadException);
     if (compressedFileThread.joinable()) compressedFileThread.join();
-    reportWorkerException("compressedFileThread", compressedFileThreadException);
+    reportThreadException("compressedFileThread", compressedFileThreadException);
 
     try {
         if (writeRestorePoints) {

@@ -50,17 +50,33 @@ struct ReadDamage {
 
 // A BLF file being read or written.
 //
-// Reading: open() checks the file statistics header and starts two workers:
-// one inflates the log containers into the uncompressed stream (on a small
-// pool of threads), the other cuts objects from it and has them decoded (on
-// another), into a bounded queue of batches, from which read() hands them
-// out in file order. A format error ends the input where it is
-// met: every object before it is still delivered, then read() returns
-// nullptr, and damage() tells what ended it.
+// Besides the caller's thread, a File runs two threads of its own, named as
+// in the code: the compressed-file thread (`compressedFileThread`) moves log
+// containers between the file on disk and the uncompressed stream, the
+// uncompressed-file thread (`uncompressedFileThread`) moves objects between
+// that stream and the object queue.
 //
-// Writing: write() queues objects; one worker serialises them into the
-// uncompressed stream, the other cuts the stream into log containers and
-// writes them; close() finishes the file and rewrites its header.
+// Reading: open() checks the file statistics header and starts both. The
+// compressed-file thread has the log containers inflated (on a small pool of
+// threads) and appends them to the stream in file order; the
+// uncompressed-file thread cuts objects from the stream and has them decoded
+// (on another pool), into the queue, from which read() hands them out in
+// file order. What waits between the two threads and the caller is bounded
+// in objects and in bytes, whatever the caller's pace, and a single object
+// of any size always passes. A format error ends the input where it is met:
+// every object before it is still delivered, then read() returns nullptr,
+// and damage() tells what ended it (any other failure of a reading thread
+// ends the input the same way and is told there too).
+//
+// Writing: write() queues objects; the uncompressed-file thread serialises
+// them into the stream, the compressed-file thread cuts the stream into log
+// containers and writes them; close() finishes the file and rewrites its
+// header.
+//
+// Locks: the queue, the stream, the file on disk, the damage record and each
+// pool guard their own state with a mutex of their own. No thread ever holds
+// two of them at once (a wait on one releases it, and the stream runs its
+// hook before a wait without its lock), so there is no lock order to keep.
 class File {
 public:
     File();
@@ -92,6 +108,14 @@ public:
     // early, or nothing when the input ended where the file does.
     std::optional<ReadDamage> damage() const;
 
+    // Read mode: the bytes of the objects that have been cut from the stream
+    // and wait, being decoded or decoded, for read() to hand them out.
+    // However slowly the caller reads, it stays within BytesAheadBound,
+    // beside a batch of objects or a single object of any size on its way
+    // from one stage to the next (each stage takes one when it holds none).
+    uint64_t bytesAhead() const;
+    static constexpr uint64_t BytesAheadBound = 24 << 20;
+
     // A new, empty object of the class that `type` selects, or nullptr for a
     // number without a class.
     static ObjectHeaderBase* createObject(ObjectType type);
@@ -105,7 +129,8 @@ public:
     static void findObjects(LogContainer& container);
 
     FileStatistics statistics;
-    // Both counted by a worker while the caller may look at them; each on a
+    // Both counted by a reading or writing thread while the caller may look
+    // at them; each on a
     // cache line of its own so that the counting does not slow down the
     // caller's thread.
     alignas(64) std::atomic<uint64_t> currentUncompressedFileSize;
@@ -129,7 +154,7 @@ private:
     void readWriteQueue2UncompressedFile();
     void uncompressedFile2CompressedFile();
 
-    // Read mode, container worker: reads containers ahead to be inflated
+    // Read mode, compressed-file thread: reads containers ahead to be inflated
     // while there is room in flight; damage met is kept for its turn.
     void readLogContainersAhead();
     // Reads one container up to its inflation; false where the file ends.
@@ -137,7 +162,7 @@ private:
     // Moves on past the container just read, and its padding.
     void passLogContainer(uint32_t objectSize);
 
-    // Read mode, object worker: takes the next object's bytes from the
+    // Read mode, uncompressed-file thread: takes the next object's bytes from the
     // stream into the open decode job, or passes over an object without a
     // class; false where the stream ends between objects. Damage throws.
     bool cutObject();
@@ -152,7 +177,9 @@ private:
     // the queue; with `all`, waits for every job in flight.
     void handOnDecodedObjects(bool all);
 
-    void noteDamage(const std::exception& e, ContainerPlace place, bool inObjects, bool streamEnded);
+    // Keeps what ended a reading thread early, unless reading was stopped
+    // (then it is the stop's doing, not damage). Called in a catch block.
+    void noteDamage(ContainerPlace place, bool inObjects, bool streamEnded);
 
     void closeRead();
     void closeWrite();
@@ -161,20 +188,26 @@ private:
     ObjectQueue<ObjectHeaderBase> readWriteQueue;
     UncompressedFile uncompressedFile;
     std::thread uncompressedFileThread;
+    // Write mode: what ended each thread early, for close() to report.
+    // Reading reports through damage() instead.
     std::exception_ptr uncompressedFileThreadException;
-    std::atomic<bool> uncompressedFileThreadRunning;
     CompressedFile compressedFile;
     std::thread compressedFileThread;
     std::exception_ptr compressedFileThreadException;
-    std::atomic<bool> compressedFileThreadRunning;
-    // Set once the workers of an open have been started; a File serves one
+    // Asks both threads to stop, and tells a failure met after it from
+    // damage. Set by close() in read mode, by the uncompressed-file thread
+    // when it ends reading (nothing takes containers any more), and by a
+    // writing thread that failed (nothing takes objects any more). Whether a
+    // thread still runs is told by joining it.
+    std::atomic<bool> stopRequested;
+    // Set once the threads of an open have been started; a File serves one
     // opening.
-    bool workersStarted;
+    bool threadsStarted;
 
-    // Read mode, container worker: where the next container begins; the
-    // containers being inflated (and the bytes they hold); a container too
-    // large to hold, waiting for its turn; damage met while reading ahead;
-    // where the damage that ended the worker lies.
+    // Read mode, compressed-file thread: where the next container begins;
+    // the containers being inflated (and the bytes they hold); a container
+    // too large to hold, waiting for its turn; damage met while reading
+    // ahead; where the damage that ended the thread lies.
     ContainerPlace nextContainer;
     std::unique_ptr<OrderedPool<InflateJob>> inflaters;
     uint64_t bytesInflating = 0;
@@ -186,12 +219,14 @@ private:
     ContainerPlace containerReadFailurePlace;
     ContainerPlace damagedContainer;
 
-    // Read mode, object worker: the objects being cut from the stream, those
-    // being decoded, the bytes of the object being taken, and whether the
-    // object before was passed over without a class.
+    // Read mode, uncompressed-file thread: the objects being cut from the
+    // stream, those being decoded (and their bytes, which the caller may
+    // look at), the bytes of the object being taken, and whether the object
+    // before was passed over without a class.
     std::optional<ReadThreads> readThreads;
     std::unique_ptr<DecodeJob> openDecodeJob;
     std::unique_ptr<OrderedPool<DecodeJob>> decoders;
+    std::atomic<uint64_t> bytesDecoding{0};
     std::vector<std::unique_ptr<DecodeJob>> spareDecodeJobs;
     ObjectBytes objectBytes;  // an object that straddles two containers
     bool skippedClasslessObject = false;
@@ -200,11 +235,11 @@ private:
     std::streamoff spanContainerStart = -1;
     size_t nextSpan = 0;
 
-    // Damage met by the container worker and by the object worker. An
-    // object found damaged in itself (a wrong signature, an impossible size)
-    // lies before anything the container worker met; an object merely cut
-    // short by the end of the stream is the container's damage when there
-    // is one.
+    // Damage met by the compressed-file thread and by the uncompressed-file
+    // thread. An object found damaged in itself (a wrong signature, an
+    // impossible size) lies before anything the compressed-file thread met;
+    // an object merely cut short by the end of the stream is the container's
+    // damage when there is one.
     mutable std::mutex damageMutex;
     std::optional<ReadDamage> containerDamage;
     std::optional<ReadDamage> objectDamage;

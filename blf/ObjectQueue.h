@@ -22,9 +22,16 @@ namespace blf {
 // object. Objects therefore pass in batches: the producer hands a batch over
 // whole, the consumer takes a whole batch and hands its objects out without
 // touching shared state. Both sides meet only under the mutex, once per
-// batch, and a side with nothing to do sleeps on a condition variable until
-// the other side has made exactly the change it waits for: there is no
-// polling. An object written alone is a batch of one.
+// batch. A consumer that finds no batch first spins for some tens of
+// microseconds, since the next batch is mostly on its way, and then sleeps on
+// a condition variable; a producer that finds the queue full sleeps at once.
+// Each is woken by exactly the change it waits for. An object written alone
+// is a batch of one.
+//
+// The queue is bounded in objects and in bytes (the sizes the producer
+// states for its batches), so that neither many small objects nor a few
+// large ones can pile up while the consumer is slow; a batch that comes to
+// an empty queue is taken whatever its size, so that every object passes.
 template <class T>
 class ObjectQueue {
 public:
@@ -36,7 +43,7 @@ public:
     ~ObjectQueue() {
         for (size_t i = next; i < taken.size(); ++i) delete taken[i];
         for (auto& batch : batches)
-            for (T* object : batch) delete object;
+            for (T* object : batch.objects) delete object;
     }
 
     ObjectQueue(const ObjectQueue&) = delete;
@@ -58,26 +65,30 @@ public:
         return taken[next++];
     }
 
-    // Appends an object, whose ownership passes to the queue. Waits while the
-    // queue is full (unless aborted). Producer side.
-    void write(T* object) { write(std::vector<T*>{object}); }
+    // Appends an object, whose ownership passes to the queue; `bytes` is its
+    // size as the byte bound counts it. Waits while the queue is full (unless
+    // aborted). Producer side.
+    void write(T* object, uint64_t bytes = 0) { write(std::vector<T*>{object}, bytes); }
 
     // Appends a whole batch of objects at once, after those written before;
-    // their ownership passes to the queue. Waits while the queue is full
-    // (unless aborted). Producer side.
-    void write(std::vector<T*>&& batch) {
+    // their ownership passes to the queue, and `bytes` is their size as the
+    // byte bound counts it. Waits while the batch does not fit beside what
+    // is queued (unless aborted). Producer side.
+    void write(std::vector<T*>&& batch, uint64_t bytes = 0) {
         if (batch.empty()) return;
         writeCount += batch.size();
         std::unique_lock<std::mutex> lock(mutex);
-        while (!abortRequested && queued > 0 && queued + batch.size() > bufferSize) {
+        while (!abortRequested && queued > 0 &&
+               (queued + batch.size() > bufferSize || queuedBytes + bytes > bufferBytes)) {
             ++producersWaiting;
             consumed.wait(lock);
             --producersWaiting;
         }
         queued += batch.size();
+        queuedBytes += bytes;
         published += batch.size();
         if (finalSize != Unbounded && published > finalSize) finalSize = published;
-        batches.push_back(std::move(batch));
+        batches.push_back(Batch{std::move(batch), bytes});
         batchesPublished.store(batchesPublished.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
         if (consumersWaiting) produced.notify_one();
     }
@@ -102,6 +113,14 @@ public:
     // batch larger than this still passes alone). Set it before the queue is
     // used.
     void setBufferSize(uint64_t count) { bufferSize = std::max<uint64_t>(1, count); }
+    // Likewise the most bytes held at once, as the producer counts them.
+    void setBufferBytes(uint64_t bytes) { bufferBytes = bytes; }
+    // The bytes of the batches queued now, beside the consumer's current
+    // one (asked on either side).
+    uint64_t bytesQueued() const {
+        std::lock_guard<std::mutex> lock(mutex);
+        return queuedBytes;
+    }
     // Ends every wait for good; what is queued can still be read.
     void abort() {
         std::lock_guard<std::mutex> lock(mutex);
@@ -127,7 +146,8 @@ private:
             --consumersWaiting;
         }
         if (batches.empty()) return false;
-        taken = std::move(batches.front());
+        taken = std::move(batches.front().objects);
+        queuedBytes -= batches.front().bytes;
         batches.pop_front();
         ++batchesTaken;
         queued -= taken.size();
@@ -143,13 +163,19 @@ private:
 #endif
     }
 
-    std::mutex mutex;
+    struct Batch {
+        std::vector<T*> objects;
+        uint64_t bytes;
+    };
+
+    mutable std::mutex mutex;
     std::condition_variable produced;  // the consumer sleeps on it
     std::condition_variable consumed;  // the producer sleeps on it
 
     // Shared, under the mutex.
-    std::deque<std::vector<T*>> batches;
-    uint64_t queued = 0;     // objects in `batches`
+    std::deque<Batch> batches;
+    uint64_t queued = 0;       // objects in `batches`
+    uint64_t queuedBytes = 0;  // and their bytes
     uint64_t published = 0;  // objects ever handed over
     uint64_t finalSize = Unbounded;
     bool abortRequested = false;
@@ -158,6 +184,7 @@ private:
 
     // Fixed before use.
     uint64_t bufferSize = Unbounded;
+    uint64_t bufferBytes = Unbounded;
 
     // The producer's own.
     uint64_t writeCount = 0;

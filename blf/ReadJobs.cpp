@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
-#include <thread>
 
 #include "blf/File.h"
+#include "usable_cpus.h"
 
 namespace blf {
 
@@ -94,9 +94,9 @@ void DecodeJob::run() {
 std::vector<ObjectHeaderBase*> DecodeJob::take() { return std::move(objects); }
 
 ReadThreads ReadThreads::forThisMachine() {
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = strandel::usable_cpus();
     if (cores <= 2) return {0, 0};
-    // Beside the caller and the two workers: inflating takes a third of
+    // Beside the caller and the two reading threads: inflating takes a third of
     // what is left, decoding the rest; a few of each keep up with the
     // caller.
     const unsigned spare = cores - 2;

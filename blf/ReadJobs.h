@@ -11,9 +11,9 @@
 namespace blf {
 
 // The work that the reading pipeline spreads over threads of their own: the
-// container worker has log containers inflated, the object worker has the
-// objects it has cut from the stream decoded. Each job keeps its failure for
-// the worker that takes it back, in file order.
+// compressed-file thread has log containers inflated, the uncompressed-file
+// thread has the objects it has cut from the stream decoded. Each job keeps
+// its failure for the thread that takes it back, in file order.
 
 struct InflateJob {
     std::shared_ptr<LogContainer> container;  // compressed data read; inflated by run()
@@ -77,9 +77,9 @@ private:
     uint64_t counted = 0;
 };
 
-// How many threads inflate and decode beside the reading workers: none on a
-// machine of one or two cores (the workers do it themselves, as they keep up
-// there), else a few, by the cores there are.
+// How many threads inflate and decode beside the two reading threads: none
+// where the process may use one or two CPUs (the reading threads do it
+// themselves, as they keep up there), else a few, by the CPUs there are.
 struct ReadThreads {
     unsigned inflaters;
     unsigned decoders;

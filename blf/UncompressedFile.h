@@ -17,9 +17,10 @@ namespace blf {
 // a bounded, blocking, thread-safe stream over a window of shared log
 // containers, with a final size once its producer has finished.
 //
-// Read mode: the container worker appends inflated containers, the object
-// worker reads objects. Write mode: the object writer appends object bytes,
-// the container writer reads container-sized slices.
+// Read mode: the compressed-file thread appends inflated containers, the
+// uncompressed-file thread reads objects. Write mode: the uncompressed-file
+// thread appends object bytes, the compressed-file thread reads
+// container-sized slices.
 class UncompressedFile : public AbstractFile {
 public:
     static constexpr std::streamsize Unbounded = 0x7FFFFFFFFFFFFFFF;

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
-#include <thread>
 #include <utility>
 
 #include "dispatch.h"
 #include "packet_recording.h"
+#include "usable_cpus.h"
 
 namespace strandel {
 
@@ -18,6 +18,7 @@ namespace {
 // small whatever the size of the objects.
 constexpr size_t batch_objects = 512;
 constexpr uint64_t batch_bytes = 128 << 10;
+
 
 }  // namespace
 
@@ -54,12 +55,14 @@ batch_converter::batch_converter(pcapng_exporter::PcapngExporter& exporter, uint
 
 batch_converter::~batch_converter() = default;
 
+uint64_t batch_converter::bytes_in_flight() const { return bytes_in_flight_; }
+
 unsigned batch_converter::threads_for_this_machine() {
     // An object is slower to encode on a thread of its own than on the
     // caller's: it comes from another core, and is freed away from the one
     // that allocated it. One encoding thread is then slower than none, and
     // two only pay where the reading pipeline leaves them cores.
-    const unsigned cores = std::thread::hardware_concurrency();
+    const unsigned cores = usable_cpus();
     if (cores < 6) return 0;
     return std::clamp(cores / 4, 2u, 4u);
 }
@@ -91,13 +94,16 @@ void batch_converter::cut() {
     if (open_->objects.empty()) return;
     open_->startdate = startdate_;
     open_->exporter.emplace(exporter_.recording_into(open_->recording));
+    bytes_in_flight_ += open_->bytes;
     pool_->submit(std::move(open_));
     open_ = spare_ ? std::move(spare_) : std::make_unique<batch>();
-    while (pool_->inFlight() > max_in_flight_) write_oldest();
+    while (pool_->inFlight() > max_in_flight_ || (pool_->inFlight() > 0 && bytes_in_flight_ > max_bytes_in_flight))
+        write_oldest();
 }
 
 void batch_converter::write_oldest() {
     std::unique_ptr<batch> done = pool_->next();
+    bytes_in_flight_ -= done->bytes;
     exporter_.write_recorded(done->recording);
     if (done->error) std::rethrow_exception(done->error);
     done->exporter.reset();

@@ -40,8 +40,14 @@ public:
     // Writes the packets of every object taken so far.
     void finish();
 
+    // The bytes of the objects handed to the threads whose packets are not
+    // written yet: once convert() returns, at most max_bytes_in_flight, or
+    // one batch of any size alone, however slowly the packets are written.
+    uint64_t bytes_in_flight() const;
+    static constexpr uint64_t max_bytes_in_flight = 8 << 20;
+
     // Encoding threads worth having here beside the reading pipeline: none
-    // below six cores.
+    // where the process may use fewer than six CPUs.
     static unsigned threads_for_this_machine();
 
 private:
@@ -55,6 +61,7 @@ private:
     pcapng_exporter::PcapngExporter& exporter_;
     const uint64_t startdate_;
     size_t max_in_flight_;
+    uint64_t bytes_in_flight_ = 0;
     std::unique_ptr<batch> open_;
     // A written batch, kept for its memory.
     std::unique_ptr<batch> spare_;

@@ -5,11 +5,11 @@
 #include <strings.h>
 
 #include <algorithm>
-#include <thread>
 
 #include "pcapng_io_file.h"
 #include "pcapng_io_zlib.h"
 #include "pcapng_io_zstd.h"
+#include "usable_cpus.h"
 
 pcapng_io_stream* pcapng_io_new_stream(void* context, pcapng_io_close_op close) {
     auto* stream = static_cast<pcapng_io_stream*>(std::calloc(1, sizeof(pcapng_io_stream)));
@@ -21,8 +21,7 @@ pcapng_io_stream* pcapng_io_new_stream(void* context, pcapng_io_close_op close) 
 
 unsigned pcapng_io_compression_threads() {
     constexpr unsigned kMaxThreads = 8;
-    // hardware_concurrency() is 0 where the count is unknown.
-    return std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+    return std::clamp(strandel::usable_cpus(), 1u, kMaxThreads);
 }
 
 const char* get_filename_ext(const char* path) {

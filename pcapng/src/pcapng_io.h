@@ -31,8 +31,9 @@ struct pcapng_io_stream {
 // A zero-filled stream record over a backend context; null when out of memory.
 pcapng_io_stream* pcapng_io_new_stream(void* context, pcapng_io_close_op close);
 
-// How many threads a compressing stream keeps busy: one per core, at least
-// one, and no more than a few so that the memory of its work stays small.
+// How many threads a compressing stream keeps busy: one per CPU that the
+// process may use, at least one, and no more than a few so that the memory
+// of its work stays small.
 unsigned pcapng_io_compression_threads();
 
 // Opens path with the backend its extension names: ".zst" zstd, ".gz" gzip

@@ -19,7 +19,7 @@ gzFile gz_of(void* context) { return static_cast<gzFile>(context); }
 constexpr int kDefaultLevel = 6;
 
 // A mode that only writes or appends, with 'b' and level digits, is written
-// on all cores; true then, with what it asks for. Any other mode (reading,
+// on every CPU the process may use (up to a few); true then, with what it asks for. Any other mode (reading,
 // zlib's strategy or transparent letters, '+') goes to gzopen as it is.
 bool parallel_write_mode(const char* mode, bool* append, int* level) {
     bool write = false;

@@ -90,11 +90,11 @@ pcapng_zstd_write_context* get_zstd_compression_context(FILE* file) {
     ctx->file = file;
     ctx->cctx = ZSTD_createCCtx();
     // Compress beside the caller through zstd's own workers, at its default
-    // level. pcapng_io_compression_threads() counts the cores up to eight;
-    // a single core gets no worker, more get one per four of them and at
-    // least one: one on two to seven counted cores, two on eight. That keeps
-    // up with any writer (a worker compresses several hundred MB/s) and
-    // leaves the other cores to the writer itself: more workers only take
+    // level. pcapng_io_compression_threads() counts the CPUs the process may
+    // use, up to eight; a single CPU gets no worker, more get one per four of
+    // them and at least one: one on two to seven counted CPUs, two on eight.
+    // That keeps up with any writer (a worker compresses several hundred
+    // MB/s) and leaves the other CPUs to the writer itself: more workers only take
     // time slices from it. Jobs of 1 MiB rather than zstd's choice of
     // several MiB keep the memory of the workers at a few tens of MB. A
     // library built without threads refuses the workers and then compresses

@@ -1,8 +1,11 @@
 // blf::File end to end: files written by the library read back object for
 // object, the header figures, and the file object's own edge cases.
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 
 #include "blf/AppText.h"
 #include "blf/CanMessage.h"
@@ -146,6 +149,57 @@ TEST(FileRead, EveryThreadCountDeliversTheObjectsInOrder) {
         const auto damage = file.damage();
         ASSERT_TRUE(damage);
         EXPECT_EQ(damage->objectsRead, expected.size());
+    }
+}
+
+// A caller that takes nothing (its output is a pipe nobody reads yet) must
+// not make the reader hold the whole file: what waits for it is bounded in
+// bytes, and once it reads, every object still comes.
+TEST(FileRead, LargeObjectsWaitingForTheCallerStayWithinTheByteBound) {
+    constexpr size_t textBytes = 2 << 20;
+    constexpr int texts = 40;
+    test_support::TempDir dir;
+    const std::string path = dir.file("large-texts.blf");
+    {
+        File file;
+        file.open(path, std::ios_base::out);
+        for (int i = 0; i < texts; ++i) {
+            auto text = new AppText;
+            text->text.assign(textBytes, static_cast<char>('a' + i % 26));
+            file.write(text);
+        }
+        file.write(new CanMessage);
+        file.close();
+    }
+    // Beside the bound, a batch on its way between two stages may count in
+    // both for a moment.
+    constexpr uint64_t slack = 2 * (textBytes + 4096 + (64 << 10));
+    for (ReadThreads threads : {ReadThreads{0, 0}, ReadThreads{2, 2}}) {
+        SCOPED_TRACE(std::to_string(threads.inflaters) + " inflaters, " + std::to_string(threads.decoders) + " decoders");
+        File file;
+        file.setReadThreads(threads);
+        file.open(path, std::ios_base::in);
+        ASSERT_TRUE(file.is_open());
+        uint64_t most = 0;
+        uint64_t last = 0;
+        int unchanged = 0;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (unchanged < 100 && std::chrono::steady_clock::now() < giveUp) {
+            const uint64_t ahead = file.bytesAhead();
+            most = std::max(most, ahead);
+            unchanged = ahead == last && ahead > 0 ? unchanged + 1 : 0;
+            last = ahead;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_LE(most, File::BytesAheadBound + slack);
+        EXPECT_GE(most, File::BytesAheadBound / 2);  // it did run ahead
+        int n = 0;
+        while (ObjectHeaderBase* object = file.read()) {
+            delete object;
+            ++n;
+        }
+        EXPECT_EQ(n, texts + 1);
+        EXPECT_FALSE(file.damage());
     }
 }
 

@@ -203,6 +203,40 @@ TEST(ObjectQueue, ReaderWaitsForTheFinalCount) {
     EXPECT_EQ(q.read(), nullptr);
 }
 
+// A slow consumer must not let large objects pile up: however many objects
+// the queue may hold, the producer waits once their bytes reach the bound,
+// and a batch larger than the bound still passes into an empty queue.
+TEST(ObjectQueue, BytesQueuedStayWithinTheBoundWhileNothingIsTaken) {
+    constexpr uint64_t bound = 10 << 20;
+    constexpr uint64_t objectBytes = 4 << 20;
+    ObjectQueue<ObjectHeaderBase> q;
+    q.setBufferSize(1000);
+    q.setBufferBytes(bound);
+    std::atomic<int> written{0};
+    auto producer = std::async(std::launch::async, [&] {
+        for (int i = 0; i < 8; ++i) {
+            q.write(new CanMessage, objectBytes);
+            ++written;
+        }
+        q.write(new CanMessage, 3 * bound);  // larger than the bound
+        ++written;
+    });
+    EXPECT_EQ(producer.wait_for(100ms), std::future_status::timeout);
+    EXPECT_EQ(written, 2);
+    EXPECT_EQ(q.bytesQueued(), 2 * objectBytes);
+
+    // Taken one by one, every object passes, and the bytes never pass the
+    // bound but for the large one, which comes alone.
+    for (int i = 0; i < 9; ++i) {
+        const uint64_t queued = q.bytesQueued();
+        EXPECT_TRUE(queued <= bound || queued == 3 * bound) << queued;
+        delete q.read();
+    }
+    producer.get();
+    EXPECT_EQ(q.tellg(), 9u);
+    EXPECT_EQ(q.bytesQueued(), 0u);
+}
+
 TEST(CompressedFile, ShortReadAndPadding) {
     test_support::TempDir dir;
     const std::string path = dir.file("f.bin");

@@ -3,6 +3,7 @@
 // same stop at a failed write.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,10 +13,12 @@
 #include "blf/CanFdMessage64.h"
 #include "blf/CanMessage.h"
 #include "blf/CanOverloadFrame.h"
+#include "blf/EnvironmentVariable.h"
 #include "blf/EthernetFrameEx.h"
 #include "blf/LinMessage.h"
 #include "metadata_objects.h"
 #include "pcapng_exporter.h"
+#include "pcapng_test_util.h"
 #include "test_support.h"
 
 using pcapng_exporter::PcapngExporter;
@@ -158,17 +161,52 @@ Conversion convert(const std::string& output, Objects objects, unsigned threads)
     return result;
 }
 
+// The interface name of each packet of metadataInALongRun: channel 1 is
+// named from the record on, channel 2 never.
+std::vector<std::string> namesInALongRun() {
+    std::vector<std::string> names;
+    for (uint64_t i = 0; i < 3000; ++i) names.push_back(i % 2 == 0 && i >= 1234 ? "Powertrain" : i % 2 ? "2" : "1");
+    return names;
+}
+
+// Of metadataThroughout: a frame is named by the first record of its
+// channel that came before it (the first matching mapping wins), else by
+// its channel in hexadecimal.
+std::vector<std::string> namesThroughout() {
+    std::vector<std::string> names;
+    for (uint64_t i = 0; i < 2000; ++i) {
+        const uint64_t channel = i % 40;
+        std::string name;
+        for (uint64_t r = 3; r <= i && name.empty(); r += 7)
+            if (r / 7 % 40 == channel) name = "Bus" + std::to_string(r);
+        if (name.empty()) {
+            static const char digits[] = "0123456789ABCDEF";
+            name = channel < 16 ? std::string(1, digits[channel])
+                                : std::string(1, digits[channel / 16]) + digits[channel % 16];
+        }
+        names.push_back(name);
+    }
+    return names;
+}
+
 struct Case {
     const char* what;
     MakeObjects objects;
     size_t messages;
+    std::vector<std::string> (*names)();  // of every packet in order; null: not looked at
 };
 
 const Case cases[] = {
-    {"channel metadata in a long run", metadataInALongRun, 0},
-    {"channel metadata throughout", metadataThroughout, 0},
-    {"every kind of object", mixed, 334},
+    {"channel metadata in a long run", metadataInALongRun, 0, namesInALongRun},
+    {"channel metadata throughout", metadataThroughout, 0, namesThroughout},
+    {"every kind of object", mixed, 334, nullptr},
 };
+
+std::vector<std::string> interfaceNames(const std::string& path) {
+    std::vector<std::string> names;
+    for (const pcapng_test::Packet& packet : pcapng_test::readPackets(path)) names.push_back(packet.name);
+    return names;
+}
 
 TEST(BatchConverter, WritesWhatConvertingObjectByObjectWrites) {
     for (const Case& c : cases) {
@@ -182,12 +220,42 @@ TEST(BatchConverter, WritesWhatConvertingObjectByObjectWrites) {
         }());
         for (unsigned threads : {1u, 3u}) {
             SCOPED_TRACE(threads);
-            const Conversion batched = convert(dir.file("batched.pcapng"), c.objects(), threads);
+            const std::string path = dir.file("batched.pcapng");
+            const Conversion batched = convert(path, c.objects(), threads);
             EXPECT_FALSE(batched.writeFailed);
             EXPECT_EQ(batched.err, inOrder.err);
             EXPECT_TRUE(batched.output == inOrder.output);
+            // Agreeing with the conversion in order is not enough: both
+            // must name the frames after the metadata by it.
+            if (c.names) {
+                EXPECT_EQ(interfaceNames(path), c.names());
+            }
         }
     }
+}
+
+// However slowly the packets are written, the objects waiting in the
+// batches in flight stay within the bound, whatever their sizes.
+TEST(BatchConverter, BytesInFlightStayWithinTheBound) {
+    TempDir dir;
+    PcapngExporter exporter(dir.file("out.pcapng"), "");
+    batch_converter converter(exporter, 0, 3);
+    uint64_t most = 0;
+    for (uint64_t i = 0; i < 40; ++i) {
+        // Variables of 3 MiB (not converted, but carried in batches) among
+        // frames, and one larger than the bound.
+        auto variable = std::make_unique<blf::EnvironmentVariable>();
+        variable->data.assign(i == 20 ? 20 << 20 : 3 << 20, static_cast<uint8_t>(i));
+        converter.convert(sized(std::move(variable)));
+        converter.convert(can(1, i * 1000));
+        most = std::max(most, converter.bytes_in_flight());
+        EXPECT_LE(converter.bytes_in_flight(), batch_converter::max_bytes_in_flight);
+    }
+    EXPECT_GT(most, 0u);
+    converter.finish();
+    EXPECT_EQ(converter.bytes_in_flight(), 0u);
+    EXPECT_EQ(exporter.close(), 0);
+    EXPECT_EQ(pcapng_test::readPackets(dir.file("out.pcapng")).size(), 40u);
 }
 
 // The first packet that cannot be written stops the conversion: the
