@@ -55,7 +55,7 @@ public:
         if (const auto found = entries_.find(key); found != entries_.end()) return found->second.number;
         if (full()) return std::nullopt;
         Interface interface{key.second, key.second, link_type};
-        const std::uint32_t number = written_;
+        const std::uint32_t number = interfaces_written_;
         entries_.emplace(std::move(key), BusEntry{interface.name, number});
         write(std::move(interface));
         return number;
@@ -66,21 +66,24 @@ public:
     void describe(Interface interface) {
         if (full()) return;
         BusKey key{interface.link_type, interface.id};
-        entries_[std::move(key)] = BusEntry{interface.name, written_};
+        entries_[std::move(key)] = BusEntry{interface.name, interfaces_written_};
         write(std::move(interface));
     }
 
 private:
-    bool full() const { return written_ == std::numeric_limits<std::uint32_t>::max(); }
+    bool full() const { return interfaces_written_ == std::numeric_limits<std::uint32_t>::max(); }
 
     void write(Interface interface) {
         write_bus(writer_, std::move(interface));
-        ++written_;
+        ++interfaces_written_;
     }
 
     ByteWriter& writer_;
     std::unordered_map<BusKey, BusEntry, BusKeyHash> entries_;
-    std::uint32_t written_ = 0;
+    // The number of interface description blocks written so far in this
+    // conversion. A bus is given its value just before the bus's block is
+    // written: the block's number in the output.
+    std::uint32_t interfaces_written_ = 0;
 };
 
 }  // namespace
@@ -118,7 +121,7 @@ void parse_file(LineReader& reader, ByteWriter& writer) {
             continue;
         }
         if (const auto date = parser::date_line(line)) {
-            clock.set_start(date.value);
+            clock.set_start_time(date.value);
         } else if (const auto format = parser::base_line(line)) {
             base = format.value.base;
             if (format.value.timestamps) clock.set_mode(*format.value.timestamps);

@@ -28,7 +28,7 @@ void TraceClock::set_mode(parser::TimeMode mode) {
 std::uint64_t TraceClock::relative_line_time(const parser::TimeNumber& delta) {
     // A delta that is not a number leaves the line at the time before it.
     if (const auto us = delta.microseconds()) last_us_ = saturating_sum(last_us_, *us);
-    return parser::TimeNumber::from_microseconds(last_us_).epoch_microseconds(start_us_);
+    return parser::TimeNumber::from_microseconds(last_us_).epoch_microseconds(start_time_);
 }
 
 }  // namespace scrivel::lib

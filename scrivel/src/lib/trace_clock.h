@@ -1,6 +1,6 @@
-// The absolute time of each line: the start time of the last date line plus
-// the line's own time, which counts from that start or, in a trace with
-// relative timestamps, from the line before it that carries a time.
+// The absolute time of each line: start_time, the time base from the last
+// date line, plus the line's own time, which counts from that start or, in a
+// trace with relative timestamps, from the line before it that carries a time.
 #pragma once
 
 #include "../parser/records.h"
@@ -12,8 +12,8 @@ namespace scrivel::lib {
 
 class TraceClock {
 public:
-    // Microseconds since the epoch, from a date line.
-    void set_start(std::int64_t start_us) { start_us_ = start_us; }
+    // The time base, in microseconds since the epoch, from a date line.
+    void set_start_time(std::int64_t start_time) { start_time_ = start_time; }
     void set_mode(parser::TimeMode mode);
 
     // The microseconds since the epoch of a line that carries the time
@@ -21,13 +21,15 @@ public:
     std::uint64_t line_time(const parser::TimeNumber& time) {
         if (mode_ == parser::TimeMode::relative) return relative_line_time(time);
         if (time.kind != parser::TimeNumber::Kind::not_a_number) last_absolute_ = time;
-        return time.epoch_microseconds(start_us_);
+        return time.epoch_microseconds(start_time_);
     }
 
 private:
     std::uint64_t relative_line_time(const parser::TimeNumber& delta);
 
-    std::int64_t start_us_ = 0;
+    // Whole microseconds since the epoch, 0 before the first date line; an
+    // integer, so that its sum with a line's time is exact to the microsecond.
+    std::int64_t start_time_ = 0;
     parser::TimeMode mode_ = parser::TimeMode::absolute;
     // The time from the start of the last line that carried one: as written
     // while times are absolute; summed in whole microseconds while they are

@@ -311,25 +311,44 @@ Parsed<Frame> flexray_body(const TimeNumber& time, std::string_view text) {
     return finish_frame(s.rest(), time, bus, rx, std::move(packet), LinkTypes::Flexray);
 }
 
-// The kinds in the order they are tried, each with the characters its first
-// element can begin with (a kind that cannot match is passed over unasked),
-// and its parser for hexadecimal and for decimal traces.
+// A frame kind: the characters its first element can begin with, and its
+// body for hexadecimal and for decimal traces.
 struct FrameKind {
     std::string_view first_characters;
     FrameBody hex_body;
     FrameBody dec_body;
+
+    FrameBody body(NumberBase base) const { return base == NumberBase::hex ? hex_body : dec_body; }
 };
 
-constexpr FrameKind frame_kinds[] = {
-    {"Ee", eth_body, eth_body},
-    {"0123456789", can_body<NumberBase::hex>, can_body<NumberBase::dec>},
-    {"Cc", canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>},
-    {"Ll", lin_body<NumberBase::hex>, lin_body<NumberBase::dec>},
-    {"Ff", flexray_body, flexray_body},
-};
+constexpr FrameKind eth_kind{"Ee", eth_body, eth_body};
+constexpr FrameKind can_kind{"0123456789", can_body<NumberBase::hex>, can_body<NumberBase::dec>};
+constexpr FrameKind canfd_kind{"Cc", canfd_body<NumberBase::hex>, canfd_body<NumberBase::dec>};
+constexpr FrameKind lin_kind{"Ll", lin_body<NumberBase::hex>, lin_body<NumberBase::dec>};
+constexpr FrameKind flexray_kind{"Ff", flexray_body, flexray_body};
+
+// In the order they are tried.
+constexpr FrameKind frame_kinds[] = {eth_kind, can_kind, canfd_kind, lin_kind, flexray_kind};
+
+// A whole line of one kind: the common start, then the kind's body.
+Parsed<Frame> kind_line(const FrameKind& kind, std::string_view line, NumberBase base) {
+    const auto start = line_start(line);
+    if (!start) return {start.outcome, {}, Frame{}};
+    return kind.body(base)(start.value, start.rest);
+}
 
 }  // namespace
 
+Parsed<Frame> eth_line(std::string_view line, NumberBase base) { return kind_line(eth_kind, line, base); }
+Parsed<Frame> can_line(std::string_view line, NumberBase base) { return kind_line(can_kind, line, base); }
+Parsed<Frame> canfd_line(std::string_view line, NumberBase base) { return kind_line(canfd_kind, line, base); }
+Parsed<Frame> lin_line(std::string_view line, NumberBase base) { return kind_line(lin_kind, line, base); }
+Parsed<Frame> flexray_line(std::string_view line, NumberBase base) { return kind_line(flexray_kind, line, base); }
+
+// The same as trying the five kinds in order, each from the start of the
+// line, with the common start read once. No two kinds begin with the same
+// character, so at most one kind gets past its first element; the others
+// are passed over unasked.
 Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const auto start = line_start(line);
     if (!start) return {start.outcome, {}, Frame{}};
@@ -337,8 +356,7 @@ Parsed<Frame> frame_line(std::string_view line, NumberBase base) {
     const char first = start.rest.front();
     for (const FrameKind& kind : frame_kinds) {
         if (kind.first_characters.find(first) == std::string_view::npos) continue;
-        const FrameBody body = base == NumberBase::hex ? kind.hex_body : kind.dec_body;
-        auto frame = body(start.value, start.rest);
+        auto frame = kind.body(base)(start.value, start.rest);
         if (frame.outcome != Outcome::no_match) return frame;
     }
     return no_match<Frame>();

@@ -128,6 +128,20 @@ inline Parsed<std::uint8_t> dec_u8(std::string_view text) {
 inline Parsed<std::uint32_t> dec_u32(std::string_view text) {
     return detail::number<std::uint32_t, 10>(text);
 }
+// A hexadecimal digit run read as a number of 8 bits, leading zeros allowed
+// ("0FF" is 255). Nearly every payload byte of a trace is written as two
+// digits; that form is read directly, any other digit by digit.
+[[gnu::always_inline]] inline Parsed<std::uint8_t> hex_u8(std::string_view text) {
+    if (text.size() >= 2) {
+        const int high = hex::digit_value(text[0]);
+        const int low = hex::digit_value(text[1]);
+        if ((high | low) >= 0 && (text.size() == 2 || hex::digit_value(text[2]) < 0)) {
+            text.remove_prefix(2);
+            return matched(text, static_cast<std::uint8_t>(high << 4 | low));
+        }
+    }
+    return detail::number<std::uint8_t, 16>(text);
+}
 inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
     return detail::number<std::uint32_t, 16>(text);
 }
@@ -135,14 +149,16 @@ inline Parsed<std::uint32_t> hex_u32(std::string_view text) {
 // Numbers in the base that the trace's last base line named.
 template <NumberBase Base>
 inline Parsed<std::uint8_t> based_u8(std::string_view text) {
-    return detail::number<std::uint8_t, Base == NumberBase::hex ? 16 : 10>(text);
+    if constexpr (Base == NumberBase::hex) return hex_u8(text);
+    else return dec_u8(text);
 }
 template <NumberBase Base>
 inline Parsed<std::uint32_t> based_u32(std::string_view text) {
     return detail::number<std::uint32_t, Base == NumberBase::hex ? 16 : 10>(text);
 }
 
-// One payload byte: blanks+ and a number of 8 bits in the trace's base.
+// One payload byte: blanks+ and a number of 8 bits in the trace's base,
+// hex_u8 unless a base line said "dec".
 template <NumberBase Base = NumberBase::hex>
 inline Parsed<std::uint8_t> data_byte(std::string_view text) {
     const auto gap = blanks1(text);
@@ -152,24 +168,25 @@ inline Parsed<std::uint8_t> data_byte(std::string_view text) {
 
 // A payload: count data bytes in a row, written to out, which has room for
 // them. A count beyond what the text can hold (each byte takes a blank and a
-// digit at least) cannot match.
+// digit at least) cannot match. Always inlined into the frame kinds, as it
+// reads most of a trace's text (in the GNU spelling: the standard one would
+// apply to the lambda's type).
 template <NumberBase Base = NumberBase::hex>
 inline auto payload(std::uint32_t count, std::uint8_t* out) {
-    return [count, out](std::string_view text) -> Parsed<Unit> {
+    return [count, out](std::string_view text) __attribute__((always_inline)) -> Parsed<Unit> {
         if (count > text.size() / 2) return no_match<Unit>();
         std::uint8_t* const bytes = out;
         const char* p = text.data();
         const char* const end = p + text.size();
         for (std::uint32_t i = 0; i < count; ++i) {
-            // Nearly always one blank and two hexadecimal digits, the bulk
-            // of a trace: that form is read directly.
+            // Nearly always a single space and hex_u8, the bulk of a trace:
+            // that form is read without scanning for a run of blanks.
             if constexpr (Base == NumberBase::hex) {
                 if (end - p >= 3 && p[0] == ' ') {
-                    const int high = hex::digit_value(p[1]);
-                    const int low = hex::digit_value(p[2]);
-                    if ((high | low) >= 0 && (end - p == 3 || hex::digit_value(p[3]) < 0)) {
-                        bytes[i] = static_cast<std::uint8_t>(high << 4 | low);
-                        p += 3;
+                    const auto byte = hex_u8(std::string_view(p + 1, static_cast<std::size_t>(end - p - 1)));
+                    if (byte) {
+                        bytes[i] = byte.value;
+                        p = byte.rest.data();
                         continue;
                     }
                 }

@@ -1,21 +1,33 @@
-// Frame lines of every kind: which lines are frames, and the packet bytes,
-// bus key, direction and link type each one yields.
+// Frame lines of every kind: which lines each kind's parser takes, the packet
+// bytes, bus key, direction and link type each one yields, and frame_line
+// giving what the five kinds give when tried in order.
 #include "parser/frame_lines.h"
 
 #include "test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace {
 
+using scrivel::parser::can_line;
+using scrivel::parser::canfd_line;
+using scrivel::parser::eth_line;
+using scrivel::parser::flexray_line;
 using scrivel::parser::Frame;
 using scrivel::parser::frame_line;
+using scrivel::parser::lin_line;
 using scrivel::parser::LinkTypes;
 using scrivel::parser::NumberBase;
+using scrivel::parser::Outcome;
+using scrivel::parser::Parsed;
 using test_support::toHex;
+
+using LineParser = Parsed<Frame> (*)(std::string_view line, NumberBase base);
 
 struct FrameCase {
     const char* line;
@@ -25,10 +37,10 @@ struct FrameCase {
     const char* packet;  // hex
 };
 
-void expect_frames(std::initializer_list<FrameCase> cases, NumberBase base = NumberBase::hex) {
+void expect_frames(LineParser parser, std::initializer_list<FrameCase> cases, NumberBase base = NumberBase::hex) {
     for (const FrameCase& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto frame = frame_line(c.line, base);
+        const auto frame = parser(c.line, base);
         ASSERT_TRUE(frame) << "not recognised as a frame";
         EXPECT_EQ(frame.value.link_type, c.link_type);
         EXPECT_EQ(frame.value.bus, c.bus);
@@ -37,10 +49,11 @@ void expect_frames(std::initializer_list<FrameCase> cases, NumberBase base = Num
     }
 }
 
-void expect_no_frames(std::initializer_list<const char*> lines, NumberBase base = NumberBase::hex) {
+void expect_no_frames(LineParser parser, std::initializer_list<const char*> lines,
+                      NumberBase base = NumberBase::hex) {
     for (const char* line : lines) {
         SCOPED_TRACE(line);
-        const auto frame = frame_line(line, base);
+        const auto frame = parser(line, base);
         EXPECT_FALSE(frame) << "recognised as " << frame.value;
     }
 }
@@ -49,7 +62,7 @@ constexpr auto Can = LinkTypes::CanSocketCan;
 constexpr auto none = std::nullopt;
 
 TEST(CanLine, EncodesIdentifierDlcAndData) {
-    expect_frames({
+    expect_frames(can_line, {
         {"   0.010000 1  123  Rx   d 8 01 02 03 04 05 06 07 08", Can, "1", true,
          "00000123 08000000 0102030405060708"},
         {"\t0.010000\t1 \t123\tRx\t d\t8 01\t02 03 04 05 06 07 08", Can, "1", true,
@@ -68,7 +81,7 @@ TEST(CanLine, EncodesIdentifierDlcAndData) {
 }
 
 TEST(CanLine, ExtendedMarkerMakesAnExtendedFrameWhateverTheValue) {
-    expect_frames({
+    expect_frames(can_line, {
         {"0.1 1 123x Rx d 0", Can, "1", true, "80000123 00000000"},
         {"0.1 1 7FFx Rx d 0", Can, "1", true, "800007FF 00000000"},
         {"0.1 1 0x Rx d 0", Can, "1", true, "80000000 00000000"},
@@ -79,7 +92,7 @@ TEST(CanLine, ExtendedMarkerMakesAnExtendedFrameWhateverTheValue) {
 }
 
 TEST(CanLine, DirectionWordInAnyCase) {
-    expect_frames({
+    expect_frames(can_line, {
         {"0.1 1 1 Tx 0", Can, "1", false, "00000001 00000000"},
         {"0.1 1 1 TX 0", Can, "1", false, "00000001 00000000"},
         {"0.1 1 1 tx 0", Can, "1", false, "00000001 00000000"},
@@ -90,7 +103,7 @@ TEST(CanLine, DirectionWordInAnyCase) {
 
 TEST(CanLine, DlcsOfNineToFifteenCarryEightBytes) {
     // The length byte is the DLC, and zero bytes follow the 8 data bytes up to it.
-    expect_frames({
+    expect_frames(can_line, {
         {"0.1 1 123 Rx d D 55 AA 01 02 03 04 05 06", Can, "1", true,
          "00000123 0D000000 55AA010203040506 0000000000"},
         {"0.1 1 123 Rx d 9 01 02 03 04 05 06 07 08", Can, "1", true, "00000123 09000000 0102030405060708 00"},
@@ -102,7 +115,7 @@ TEST(CanLine, DlcsOfNineToFifteenCarryEightBytes) {
          "00000123 0C000000 0102030405060708 00000000"},  // bytes after the eighth are not data
         {"0.1 1 123 Rx d 8 01 02 03 04 05 06 07 08 09", Can, "1", true, "00000123 08000000 0102030405060708"},
     });
-    expect_no_frames({
+    expect_no_frames(can_line, {
         "0.1 1 123 Rx d D 01 02 03 04 05 06 07",  // fewer than 8 bytes
         "0.1 1 123 Rx d 10 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10",  // a DLC has one digit
         "0.1 1 123 Rx d 12 00 01 02 03 04 05 06 07 08 09 0A 0B",
@@ -111,7 +124,7 @@ TEST(CanLine, DlcsOfNineToFifteenCarryEightBytes) {
 
 TEST(CanLine, RemoteFrames) {
     // The remote flag in the identifier word, the DLC or 0, as many zero bytes.
-    expect_frames({
+    expect_frames(can_line, {
         {"2.510001 2 100 Tx r", Can, "2", false, "40000100 00000000"},
         {"2.584921 4 300 Rx r 8 Length = 1704000 BitCount = 145 ID = 88888888x", Can, "4", true,
          "40000300 08000000 0000000000000000"},
@@ -122,7 +135,7 @@ TEST(CanLine, RemoteFrames) {
         {"0.1 1 123 Rx r   ", Can, "1", true, "40000123 00000000"},
         {"0.1 1 123 Rx r BitCount = 44", Can, "1", true, "40000123 00000000"},  // no DLC stands there
     });
-    expect_no_frames({
+    expect_no_frames(can_line, {
         "0.1 1 123 Rx r 10",   // a DLC has one digit
         "0.1 1 123 Rx r 100",  // wider than 8 bits
         "0.1 1 123 Rx r8",
@@ -131,28 +144,38 @@ TEST(CanLine, RemoteFrames) {
     });
 }
 
+// A SocketCAN error frame: the error flag as identifier word, length 8, zeros.
+constexpr const char* error_frame = "20000000 08000000 0000000000000000";
+
 TEST(CanLine, ErrorFrames) {
-    constexpr const char* error_frame = "20000000 08000000 0000000000000000";
-    expect_frames({
+    expect_frames(can_line, {
         {"0.044560 1  ErrorFrame", Can, "1", none, error_frame},
         {"0.1 2 ErrorFrame ECC: 10100010", Can, "2", none, error_frame},
         {"0.1 02\terrorframe", Can, "02", none, error_frame},
+    });
+    expect_no_frames(can_line, {
+        "0.1 1 ErrorFrames",
+        "0.1 ErrorFrame",           // no channel
+        "0.1 1ErrorFrame",
+        "0.1 1 Rx ErrorFrame",
+    });
+}
+
+TEST(CanFdLine, ErrorFrames) {
+    expect_frames(canfd_line, {
         {"0.1 CANFD 3 Rx ErrorFrame", Can, "3", true, error_frame},
         {"0.1 CANFD 3 Tx ErrorFrame Not Acknowledge error, dominant error flag fffe c7 31ca Arb. 556 44 0 f 3 Data 82 0",
          Can, "3", false, error_frame},
         {"0.1 canfd 1 RX ERRORFRAME", Can, "1", true, error_frame},
     });
-    expect_no_frames({
-        "0.1 1 ErrorFrames",
-        "0.1 ErrorFrame",           // no channel
-        "0.1 1ErrorFrame",
+    expect_no_frames(canfd_line, {
         "0.1 CANFD 3 ErrorFrame",   // no direction
-        "0.1 1 Rx ErrorFrame",
+        "0.1 CANFD 3 Rx ErrorFrames",
     });
 }
 
 TEST(CanLine, MalformedLinesAreNoFrames) {
-    expect_no_frames({
+    expect_no_frames(can_line, {
         "0.1 1 123X Rx d 0",         // upper-case marker
         "0.1 1 123 Rx d8 01",         // no blank after "d"
         "0.1 1 123 Rx d 3 01 02",     // fewer bytes than the DLC
@@ -173,7 +196,7 @@ TEST(CanLine, MalformedLinesAreNoFrames) {
 }
 
 TEST(CanFdLine, EncodesLengthAndFlags) {
-    expect_frames({
+    expect_frames(canfd_line, {
         {"0.1 CANFD 1 Rx 1A3 MyMsg_1 1 0 8 8 00 01 02 03 04 05 06 07", Can, "1", true,
          "000001A3 08050000 0001020304050607"},
         {"0.1 CANFD 1 Rx 1A3 1 0 8 8 00 01 02 03 04 05 06 07", Can, "1", true,
@@ -210,7 +233,7 @@ TEST(CanFdLine, FlagsWordDecidesFrameKindAndFlags) {
         "0.1 CANFD 1 Rx 123 0 0 0 0" + columns("1010"),              // remote bit with EDL, as the word says
         "0.1 CANFD 1 Rx 123 0 0 8 8" + data + "\t0 0 7000 0 0 0 0 0\t ",
     };
-    expect_frames({
+    expect_frames(canfd_line, {
         {lines[0].c_str(), Can, "3", false, "C0050005 00000000"},
         {lines[1].c_str(), Can, "1", true, "00000123 08000000 0102030405060708"},
         {lines[2].c_str(), Can, "1", true, "00000123 08040000 0102030405060708"},
@@ -226,7 +249,7 @@ TEST(CanFdLine, FlagsWordDecidesFrameKindAndFlags) {
 
 TEST(CanFdLine, WithoutExactlyEightColumnsEveryLineIsAnFdDataFrame) {
     // Hand-edited lines: the BRS and ESI columns give the flags.
-    expect_frames({
+    expect_frames(canfd_line, {
         {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04", Can, "1", true, "00000123 04050000 01020304"},
         {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 0 0", Can, "1", true, "00000123 04050000 01020304"},
         {"0.1 CANFD 1 Rx 123 0 1 4 4 01 02 03 04 0 0 0 0 0 0 0", Can, "1", true, "00000123 04060000 01020304"},
@@ -244,7 +267,7 @@ TEST(CanFdLine, WithoutExactlyEightColumnsEveryLineIsAnFdDataFrame) {
          "00000123 04050000 01020304"},
     });
     // The largest values that the columns hold still make them the eight.
-    expect_frames({
+    expect_frames(canfd_line, {
         {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 4294967295 0 1000 0 0 0 0 0", Can, "1", true,
          "00000123 04040000 01020304"},
         {"0.1 CANFD 1 Rx 123 1 0 4 4 01 02 03 04 0 0 1000 0 0 0 0 000FFFFFFFF", Can, "1", true,
@@ -259,14 +282,14 @@ TEST(CanFdLine, SixtyFourBytesAtMost) {
         bytes += " 5A";
         hex += "5a";
     }
-    const auto frame = frame_line("0.1 CANFD 1 Rx 1 0 0 f 64" + bytes);
+    const auto frame = canfd_line("0.1 CANFD 1 Rx 1 0 0 f 64" + bytes);
     ASSERT_TRUE(frame);
     EXPECT_EQ(toHex(frame.value.data), "0000000140040000" + hex);
-    EXPECT_FALSE(frame_line("0.1 CANFD 1 Rx 1 0 0 f 65" + bytes + " 5A"));
+    EXPECT_FALSE(canfd_line("0.1 CANFD 1 Rx 1 0 0 f 65" + bytes + " 5A"));
 }
 
 TEST(CanFdLine, MalformedLinesAreNoFrames) {
-    expect_no_frames({
+    expect_no_frames(canfd_line, {
         "0.1 CANFD 1 Rx 1A3 1Msg 1 0 8 8 00 01 02 03 04 05 06 07",  // name starting with a digit
         "0.1 CANFD 1 Rx 1A3 1 0 8 8 00 01 02",                       // bytes missing
         "0.1 CANFD 1 Rx 20000000x 0 0 0 0",                          // identifier above 29 bits
@@ -280,7 +303,7 @@ TEST(CanFdLine, MalformedLinesAreNoFrames) {
 TEST(FrameLine, DecimalTraceWritesIdentifiersDlcsAndDataInDecimal) {
     constexpr auto Lin = LinkTypes::Lin;
     const std::string fd_line = "0.1 CANFD 1 Rx 419 1 0 9 12 0 1 2 3 4 5 6 7 8 9 10 255" + columns("3000");
-    expect_frames({
+    expect_frames(frame_line, {
         {"0.1 1 291 Rx d 2 1 255", Can, "1", true, "00000123 02000000 01FF"},
         {"0.1 1 449713415x Tx d 1 16", Can, "1", false, "9ACE1507 01000000 10"},
         {"0.1 1 8192 Rx d 0", Can, "1", true, "80002000 00000000"},
@@ -299,7 +322,7 @@ TEST(FrameLine, DecimalTraceWritesIdentifiersDlcsAndDataInDecimal) {
          "0100 2123 03697F 0A0B"},
     },
                   NumberBase::dec);
-    expect_no_frames({
+    expect_no_frames(frame_line, {
         "0.1 1 1A3 Rx d 0",        // hexadecimal digits
         "0.1 1 291 Rx d 2 1 FF",
         "0.1 1 291 Rx d 1 256",    // a byte wider than 8 bits
@@ -313,7 +336,7 @@ TEST(FrameLine, DecimalTraceWritesIdentifiersDlcsAndDataInDecimal) {
 
 TEST(LinLine, EncodesHeaderAndData) {
     constexpr auto Lin = LinkTypes::Lin;
-    expect_frames({
+    expect_frames(lin_line, {
         {"0.1 L1 12 Rx 2 AA BB checksum = 85", Lin, "l1", true, "01000000 21125500 AABB"},
         {"0.1 L1 12 Rx d 2 AA BB checksum = 85", Lin, "l1", true, "01000000 21125500 AABB"},
         {"0.1 l1 12 Tx 2 AA BB checksum = 85", Lin, "l1", false, "01000000 21125500 AABB"},
@@ -326,7 +349,7 @@ TEST(LinLine, EncodesHeaderAndData) {
 }
 
 TEST(LinLine, MalformedLinesAreNoFrames) {
-    expect_no_frames({
+    expect_no_frames(lin_line, {
         "0.1 L1 12 Rx 2 AA BB checksum = A5",   // checksum in hexadecimal
         "0.1 L1 12 Rx 2 AA BB checksum=85",     // no blanks around "="
         "0.1 L1 12 Rx 2 AA BB",                 // no checksum
@@ -359,7 +382,7 @@ TEST(FlexrayLine, EncodesFrameHeader) {
         flexray("1", "123", "3F", "0", "5A5", "name", "8", payload + " 1E 1 7 and more"),
         flexray("1", "123", "3F", "0", "5A5", "name", "0", ""),
     };
-    expect_frames({
+    expect_frames(flexray_line, {
         {lines[0].c_str(), Fr, "fr", true, "0100 2123 09697F 0102030405060708"},
         {lines[1].c_str(), Fr, "fr", true, "8100 0123 09697F 0102030405060708"},
         {lines[2].c_str(), Fr, "fr", true, "0100 7923 09697F 0102030405060708"},
@@ -382,13 +405,13 @@ TEST(FlexrayLine, ValuesBeyondTheirHeaderFieldsAreNoFrames) {
     };
     for (const auto& line : lines) {
         SCOPED_TRACE(line);
-        EXPECT_FALSE(frame_line(line));
+        EXPECT_FALSE(flexray_line(line));
     }
 }
 
 TEST(EthLine, DecodesHexText) {
     constexpr auto Eth = LinkTypes::Ethernet;
-    expect_frames({
+    expect_frames(eth_line, {
         {"0.1 ETH 1 Rx 3:AABBCC", Eth, "1", true, "AABBCC"},
         {"0.1 ETH 1 Rx 3 : aabbcc", Eth, "1", true, "AABBCC"},
         {"0.1 eth 2 Tx 0:", Eth, "2", false, ""},
@@ -398,7 +421,7 @@ TEST(EthLine, DecodesHexText) {
 }
 
 TEST(EthLine, MalformedLinesAreNoFrames) {
-    expect_no_frames({
+    expect_no_frames(eth_line, {
         "0.1 ETH 1 Rx 4:AABBCC",        // text shorter than the length
         "0.1 ETH 1 Rx 2:AAGG",          // not hexadecimal
         "0.1 ETH 1 Rx 2:AA BB",
@@ -417,6 +440,131 @@ TEST(FrameLine, TimeNumberForms) {
     for (const char* time : {"2e", "2e+", ".", "-", "infinity", "e5", "1.5.5", "0x10"}) {
         SCOPED_TRACE(time);
         EXPECT_FALSE(frame_line(std::string(time) + " 1 123 Rx d 0"));
+    }
+}
+
+// The five kinds in the order in which frame_line tries them.
+constexpr LineParser kinds[] = {eth_line, can_line, canfd_line, lin_line, flexray_line};
+
+TEST(FrameLine, EachKindTakesOnlyItsOwnLines) {
+    struct Case {
+        const char* line;
+        LineParser kind;  // the one kind that takes the line
+    };
+    const Case cases[] = {
+        {"0.1 ETH 1 Rx 3:AABBCC", eth_line},
+        {"0.1 1 123 Rx d 2 01 02", can_line},
+        {"0.1 1 ErrorFrame", can_line},
+        {"0.1 1 E Rx d 0", can_line},  // identifier 0xE, not "ETH"
+        {"0.1 1 FF Rx d 0", can_line},
+        {"0.1 CANFD 1 Rx 1A3 1 0 1 1 AA", canfd_line},
+        {"0.1 CANFD 1 Rx ErrorFrame", canfd_line},
+        {"0.1 L1 12 Rx 2 AA BB checksum = 85", lin_line},
+        {"0.1 Li 12 Rx 0 checksum = 0", lin_line},
+        {" 2.5 Fr RMSG 0 0 1 1 123 3F Rx 0 0 5 6 5A5 name 2 0 0A 0B", flexray_line},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t k = 0; k < std::size(kinds); ++k) {
+            SCOPED_TRACE(std::string(c.line) + ", kind " + std::to_string(k));
+            EXPECT_EQ(static_cast<bool>(kinds[k](c.line, NumberBase::hex)), kinds[k] == c.kind);
+        }
+    }
+}
+
+// What frame_line must give: the kinds tried in order, each from the start
+// of the line; the first that does not give a no-match decides.
+Parsed<Frame> kinds_in_order(std::string_view line, NumberBase base) {
+    for (const LineParser kind : kinds) {
+        auto frame = kind(line, base);
+        if (frame.outcome != Outcome::no_match) return frame;
+    }
+    return {Outcome::no_match, {}, Frame{}};
+}
+
+TEST(FrameLine, GivesWhatTheKindsGiveInOrder) {
+    const std::string fd_columns = "0.1 CANFD 1 Rx 123 0 0 8 8 01 02 03 04 05 06 07 08" + columns("3000");
+    const std::string flexray_frame = flexray("1", "123", "3F", "0", "5A5", "name", "2", " 01 02 1E 1 7");
+    const std::string lines[] = {
+        // A line of each kind, in both bases' forms.
+        "0.1 ETH 1 Rx 3:AABBCC",
+        "0.1 eth 2 Tx 0:",
+        "   0.010000 1  123  Rx   d 8 01 02 03 04 05 06 07 08",
+        "0.1 1 291 Rx d 2 1 255",
+        "0.1 1 123x Tx r 3",
+        "0.1 1 ErrorFrame",
+        "0.1 CANFD 1 Rx 1A3 MyMsg_1 1 0 8 8 00 01 02 03 04 05 06 07",
+        "0.1 CANFD 1 Rx 419 1 0 9 12 0 1 2 3 4 5 6 7 8 9 10 255",
+        fd_columns,
+        "0.1 CANFD 3 Tx ErrorFrame",
+        "0.1 L1 12 Rx 2 AA BB checksum = 85",
+        "0.1 L1 18 Rx 2 170 187 checksum = 85",
+        "0.1 li 12 Rx 0 checksum = 0 trailing",
+        flexray_frame,
+        // Near misses: one field away from a line of some kind.
+        "0.1 ETH 1 Rx 4:AABBCC",
+        "0.1 ETH 1 Rx 2 AABB",
+        "0.1 1 123X Rx d 0",
+        "0.1 1 123 Rx d 3 01 02",
+        "0.1 1 123 Rx d8 01",
+        "0.1 CANFD1 Rx 1 0 0 0 0",
+        "0.1 CANFD 1 Rx 1A3 1Msg 1 0 8 8 00 01 02 03 04 05 06 07",
+        "0.1 L 12 Rx 0 checksum = 0",
+        "0.1 L1 12 Rx 2 AA BB checksum = A5",
+        "0.1 L1 12 Rx 2 AA BB checksum = 8C",
+        flexray("1", "123", "3F", "0", "5A5", "9name", "0", ""),
+        "0.11 123 Rx d 0",
+        // Values too wide for their fields, which end the line for every kind.
+        "0.1 1 123 Rx d 1 100",
+        "0.1 1 100000000 Rx d 0",
+        "0.1 ETH 1 Rx 100000000:AA",
+        "0.1 CANFD 1 Rx 1 256 0 0 0",
+        "0.1 L1 12 Rx 0 checksum = 256",
+        flexray("1", "123", "3F", "0", "5A5", "name", "0", " 123456789"),
+        // Lines that several kinds can begin to read: a letter that starts
+        // a keyword and is also a hexadecimal digit, a kind's keyword that
+        // begins another's, a time that swallows what follows it.
+        "0.1 1 E Rx d 0",
+        "0.1 1 ETH 1 Rx 3:AABBCC",
+        "0.1 E 1 Rx 0:",
+        "0.1 1 CANFD 1 Rx 1 0 0 0 0",
+        "0.1 CAN 1 Rx 1 0 0 0 0",
+        "0.1 C 1 Rx 1 0 0 0 0",
+        "0.1 LIN 1 12 Rx 0 checksum = 0",
+        "0.1 L1 FR RMSG",
+        "0.1 FR 1 123 Rx d 0",
+        "0.1 1 FR RMSG 0 0 1 1 123 3F Rx 0 0 5 6 5A5 name 0 0",
+        "1.0ETH 1 Rx 1:AA",
+        "1e3 1 123 Rx d 0",
+        "1e 1 123 Rx d 0",
+        "2e+ ETH 1 Rx 0:",
+        "nan L1 12 Rx 0 checksum = 0",
+        "-inf CANFD 1 Rx 1 0 0 0 0",
+        "infinity 1 123 Rx d 0",
+        "1 2 3 Rx d 0",
+        // Lines of other kinds, and none.
+        "CAN Kanal 1: Engine",
+        "//BusMapping: LIN 1 = Doors",
+        "date Mon Sep 30 10:24:41.417 am 2019",
+        "base hex timestamps absolute",
+        "Begin Triggerblock Mon Sep 30 10:24:41.417 am 2019",
+        "0.1 Start of measurement",
+        "0.1 1 Statistic: D 0 R 0 XD 0 XR 0 E 0 O 0 B 0.00%",
+        "",
+        "   ",
+        "0.1",
+        "0.1 ",
+    };
+    for (const NumberBase base : {NumberBase::hex, NumberBase::dec}) {
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line + (base == NumberBase::hex ? " (hex)" : " (dec)"));
+            const auto expected = kinds_in_order(line, base);
+            const auto frame = frame_line(line, base);
+            EXPECT_EQ(frame.outcome, expected.outcome);
+            if (!expected) continue;
+            EXPECT_EQ(frame.value, expected.value);
+            EXPECT_EQ(frame.rest.data(), expected.rest.data());
+            EXPECT_EQ(frame.rest.size(), expected.rest.size());
+        }
     }
 }
 
