@@ -471,14 +471,19 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         return 0;
     }
     if (block->block_type == PCAPNG_ENHANCED_PACKET_BLOCK) {
+        // A captured length that runs past the block's data leaves no telling
+        // where the packet ends: damage, not a packet made up to that length.
+        const uint32_t captured = pcapng_load32(body + 12, false);
+        if (captured > block->block_total_length - PCAPNG_EPB_MIN_LENGTH) {
+            pcapng_free_block(block);
+            return 0;
+        }
         const uint64_t resolution = interface->timestamp_resolution ? interface->timestamp_resolution : kDefaultResolution;
         const uint64_t ticks = (uint64_t{pcapng_load32(body + 4, false)} << 32) | pcapng_load32(body + 8, false);
         header->timestamp.seconds = static_cast<int64_t>(ticks / resolution);
         header->timestamp.nanoseconds = static_cast<int64_t>(static_cast<unsigned __int128>(ticks % resolution) *
                                                              kNanosecondsPerSecond / resolution);
-        const uint32_t present = block->block_total_length - PCAPNG_EPB_MIN_LENGTH;
-        const uint32_t captured = pcapng_load32(body + 12, false);
-        header->captured_length = captured < present ? captured : present;
+        header->captured_length = captured;
         header->original_length = pcapng_load32(body + 16, false);
         // Numbers in options are stored in the section's byte order.
         header->flags = static_cast<uint32_t>(option_number(block, PCAPNG_OPT_EPB_FLAGS, 4, swap));

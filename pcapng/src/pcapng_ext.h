@@ -97,7 +97,8 @@ int pcapng_write_packet(pcapng_handle* handle, const pcapng_packet_interface* in
 // Reads the next packet (enhanced or simple packet block). 1 for a packet,
 // with every field of interface and header filled; 0 at the end, on damage
 // (also a packet whose interface no description block of its section
-// introduced) or for a null argument. The interface's strings
+// introduced, and an enhanced packet block whose captured length runs past
+// the block) or for a null argument. The interface's strings
 // and *data stay valid until the next call or pcapng_close; header->comment
 // is a new string the caller frees.
 int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface,

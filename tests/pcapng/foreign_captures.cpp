@@ -98,6 +98,32 @@ const std::vector<ForeignCapture>& foreignCaptures() {
          },
          {{"0102030405060708", 5, "1700000000.123456000"}},
          false},
+        // A captured length that runs past the block leaves no packet to
+        // trust: reading ends there, although an intact block follows.
+        {"captured_length_past_the_block",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 0);
+             c.enhanced(0, 1, 4, 4, counting(4));
+             c.enhanced(0, 2, 9, 9, counting(8));
+             c.enhanced(0, 3, 4, 4, counting(4));
+         },
+         {{"01020304", 4, "0.000001000"}},
+         true},
+        {"captured_length_through_the_options_past_the_block",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 0);
+             c.enhanced(0, 1, 4, 4, counting(4));
+             // 4 data bytes, epb_flags and the end of options: 16 bytes, one
+             // fewer than the captured length.
+             std::vector<uint8_t> options = c.option(2, {0, 0, 0, 1});
+             options.resize(options.size() + 4, 0);
+             c.enhanced(0, 2, 17, 17, counting(4), options);
+             c.enhanced(0, 3, 4, 4, counting(4));
+         },
+         {{"01020304", 4, "0.000001000"}},
+         true},
     };
     return captures;
 }
