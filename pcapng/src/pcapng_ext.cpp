@@ -1,5 +1,6 @@
 #include "pcapng_ext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +230,7 @@ void free_handle(pcapng_handle* handle) {
         free_string(handle->interfaces[i].description);
     }
     std::free(handle->interfaces);
+    std::free(handle->interface_settings);
     std::free(handle->packet_buffer);
     std::free(handle);
 }
@@ -383,6 +385,10 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
             std::realloc(handle->interfaces, capacity * sizeof(pcapng_packet_interface)));
         if (!grown) return -1;
         handle->interfaces = grown;
+        auto* settings = static_cast<pcapng_interface_settings*>(
+            std::realloc(handle->interface_settings, capacity * sizeof(pcapng_interface_settings)));
+        if (!settings) return -1;
+        handle->interface_settings = settings;
         handle->interface_capacity = capacity;
     }
     pcapng_packet_interface entry{};
@@ -400,6 +406,9 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
     const pcapng_option* tsresol = pcapng_find_option(block, PCAPNG_OPT_IF_TSRESOL);
     entry.timestamp_resolution =
         tsresol && tsresol->option_length == 1 ? resolution_of_tsresol(tsresol->data[0]) : kDefaultResolution;
+    pcapng_interface_settings settings{};
+    settings.snap_length = pcapng_load32(block->block_body + 4, false);
+    handle->interface_settings[handle->interface_count] = settings;
     handle->interfaces[handle->interface_count++] = entry;
     return 0;
 }
@@ -492,10 +501,14 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         header->queue = queue && queue->option_length != 0 ? pcapng_load32(queue->data, swap) : 0;
         *data = body + 20;
     } else {
+        // The block holds the packet cut to its interface's snap length and
+        // padded to 4 bytes; the padding is no packet data.
         *header = pcapng_packet_header{};
-        const uint32_t present = block->block_total_length - PCAPNG_SPB_MIN_LENGTH;
         const uint32_t original = pcapng_load32(body, false);
-        header->captured_length = original < present ? original : present;
+        const uint32_t snap_length = handle->interface_settings[index].snap_length;
+        uint32_t captured = std::min(original, block->block_total_length - PCAPNG_SPB_MIN_LENGTH);
+        if (snap_length != 0) captured = std::min(captured, snap_length);
+        header->captured_length = captured;
         header->original_length = original;
         *data = body + 4;
     }

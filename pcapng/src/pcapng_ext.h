@@ -18,6 +18,13 @@ struct pcapng_packet_interface {
     uint64_t timestamp_resolution;  // ticks per second; 0: none stated
 };
 
+// What an interface description block states beyond the interface's
+// identity that reading its packets needs. The handle keeps it beside each
+// interface: the interface record is the identity alone.
+struct pcapng_interface_settings {
+    uint32_t snap_length;  // most bytes captured of a packet; 0: no limit
+};
+
 struct pcapng_timestamp {
     int64_t seconds;
     int64_t nanoseconds;
@@ -56,6 +63,7 @@ struct pcapng_handle {
     bool swap_endianness;                 // current section's byte order is not the host's
 
     uint64_t interface_capacity;
+    pcapng_interface_settings* interface_settings;  // one for each entry of interfaces
     uint64_t recent_interface;  // index the previous packet went to: checked first
     uint8_t* packet_buffer;     // reused for every enhanced packet block
     size_t packet_buffer_size;

@@ -89,6 +89,32 @@ std::vector<uint8_t> CaptureBuilder::number64(uint64_t value) const {
 
 const std::vector<ForeignCapture>& foreignCaptures() {
     static const std::vector<ForeignCapture> captures = {
+        // A simple packet holds the packet cut to the snap length of its
+        // interface, padded to 4 bytes: the padding is no packet data.
+        {"snap_length_cuts_a_simple_packet",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 10);
+             c.simple(100, counting(10));
+         },
+         {{"0102030405060708090a", 100, ""}},
+         false},
+        // Each section's simple packets belong to its first interface.
+        {"simple_packets_by_the_snap_length_of_their_section",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 4);
+             c.simple(6, counting(4));
+             c.section();
+             c.interface(kUser0, 0);  // no limit
+             c.simple(7, counting(7));
+             c.section();
+             c.interface(kUser0, 200);
+             c.interface(kUser0, 2);
+             c.simple(5, counting(5));
+         },
+         {{"01020304", 6, ""}, {"01020304050607", 7, ""}, {"0102030405", 5, ""}},
+         false},
         // Bytes captured beyond the original length are packet bytes all the same.
         {"captured_beyond_the_original_length",
          [](CaptureBuilder& c) {
