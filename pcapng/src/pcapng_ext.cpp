@@ -408,6 +408,11 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
         tsresol && tsresol->option_length == 1 ? resolution_of_tsresol(tsresol->data[0]) : kDefaultResolution;
     pcapng_interface_settings settings{};
     settings.snap_length = pcapng_load32(block->block_body + 4, false);
+    // Numbers in options are in their section's byte order: the handle's
+    // current one for a block just read (the blocks written here state no
+    // offset).
+    settings.timestamp_offset =
+        static_cast<int64_t>(option_number(block, PCAPNG_OPT_IF_TSOFFSET, 8, handle->swap_endianness));
     handle->interface_settings[handle->interface_count] = settings;
     handle->interfaces[handle->interface_count++] = entry;
     return 0;
@@ -489,7 +494,9 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         }
         const uint64_t resolution = interface->timestamp_resolution ? interface->timestamp_resolution : kDefaultResolution;
         const uint64_t ticks = (uint64_t{pcapng_load32(body + 4, false)} << 32) | pcapng_load32(body + 8, false);
-        header->timestamp.seconds = static_cast<int64_t>(ticks / resolution);
+        // Added in wrapping arithmetic, so that no offset a file states can overflow.
+        const uint64_t offset = static_cast<uint64_t>(handle->interface_settings[index].timestamp_offset);
+        header->timestamp.seconds = static_cast<int64_t>(ticks / resolution + offset);
         header->timestamp.nanoseconds = static_cast<int64_t>(static_cast<unsigned __int128>(ticks % resolution) *
                                                              kNanosecondsPerSecond / resolution);
         header->captured_length = captured;

@@ -22,7 +22,8 @@ struct pcapng_packet_interface {
 // identity that reading its packets needs. The handle keeps it beside each
 // interface: the interface record is the identity alone.
 struct pcapng_interface_settings {
-    uint32_t snap_length;  // most bytes captured of a packet; 0: no limit
+    uint32_t snap_length;      // most bytes captured of a packet; 0: no limit
+    int64_t timestamp_offset;  // if_tsoffset: seconds added to every packet time
 };
 
 struct pcapng_timestamp {

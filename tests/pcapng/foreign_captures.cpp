@@ -13,6 +13,11 @@ std::vector<uint8_t> counting(uint8_t count) {
     return bytes;
 }
 
+std::vector<uint8_t> join(std::vector<uint8_t> first, const std::vector<uint8_t>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
 }  // namespace
 
 void CaptureBuilder::put(std::vector<uint8_t>& out, uint64_t value, int width) const {
@@ -114,6 +119,25 @@ const std::vector<ForeignCapture>& foreignCaptures() {
              c.simple(5, counting(5));
          },
          {{"01020304", 6, ""}, {"01020304050607", 7, ""}, {"0102030405", 5, ""}},
+         false},
+        // if_tsoffset: seconds added to every time of its interface alone.
+        {"time_offset_of_an_interface",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 0, join(c.option(9, {9}), c.option(14, c.number64(1000))));
+             c.interface(kUser0, 0, c.option(9, {9}));
+             c.enhanced(0, 1700000000123456789, 4, 4, counting(4));
+             c.enhanced(1, 1700000000123456789, 4, 4, counting(4));
+         },
+         {{"01020304", 4, "1700001000.123456789"}, {"01020304", 4, "1700000000.123456789"}},
+         false},
+        {"negative_time_offset",
+         [](CaptureBuilder& c) {
+             c.section();
+             c.interface(kUser0, 0, c.option(14, c.number64(static_cast<uint64_t>(-1000))));
+             c.enhanced(0, 1700000000123456, 4, 4, counting(4));
+         },
+         {{"01020304", 4, "1699999000.123456000"}},
          false},
         // Bytes captured beyond the original length are packet bytes all the same.
         {"captured_beyond_the_original_length",
