@@ -163,14 +163,15 @@ bool parse_by_type(pcapng_block* block, const uint8_t* raw, bool swap) {
     }
     case PCAPNG_ENHANCED_PACKET_BLOCK: {
         const uint32_t captured = pcapng_load32(raw + 12, swap);
-        const uint32_t original = pcapng_load32(raw + 16, swap);
         const uint32_t present = std::min(captured, total - PCAPNG_EPB_MIN_LENGTH);
         const uint32_t area = static_cast<uint32_t>(pcapng_padded(present));
         block->block_body = static_cast<uint8_t*>(std::calloc(1, 20 + size_t{area}));
         if (!block->block_body) return false;
         std::memcpy(block->block_body, raw, 20);
         fix_endianness_enhanced_packet_block(block->block_body, swap);
-        std::memcpy(block->block_body + 20, raw + 20, std::min(present, original));
+        // Captured bytes beyond the original length are kept too: they are
+        // what the writer captured, and other readers show them.
+        std::memcpy(block->block_body + 20, raw + 20, present);
         block->options = options_after(block, raw, 20 + area, swap);
         return true;
     }

@@ -1,5 +1,6 @@
 #include "pcapng_ext.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -229,6 +230,7 @@ void free_handle(pcapng_handle* handle) {
         free_string(handle->interfaces[i].description);
     }
     std::free(handle->interfaces);
+    std::free(handle->interface_settings);
     std::free(handle->packet_buffer);
     std::free(handle);
 }
@@ -383,6 +385,10 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
             std::realloc(handle->interfaces, capacity * sizeof(pcapng_packet_interface)));
         if (!grown) return -1;
         handle->interfaces = grown;
+        auto* settings = static_cast<pcapng_interface_settings*>(
+            std::realloc(handle->interface_settings, capacity * sizeof(pcapng_interface_settings)));
+        if (!settings) return -1;
+        handle->interface_settings = settings;
         handle->interface_capacity = capacity;
     }
     pcapng_packet_interface entry{};
@@ -400,6 +406,14 @@ int __append_interface_block(pcapng_handle* handle, const pcapng_block* block) {
     const pcapng_option* tsresol = pcapng_find_option(block, PCAPNG_OPT_IF_TSRESOL);
     entry.timestamp_resolution =
         tsresol && tsresol->option_length == 1 ? resolution_of_tsresol(tsresol->data[0]) : kDefaultResolution;
+    pcapng_interface_settings settings{};
+    settings.snap_length = pcapng_load32(block->block_body + 4, false);
+    // Numbers in options are in their section's byte order: the handle's
+    // current one for a block just read (the blocks written here state no
+    // offset).
+    settings.timestamp_offset =
+        static_cast<int64_t>(option_number(block, PCAPNG_OPT_IF_TSOFFSET, 8, handle->swap_endianness));
+    handle->interface_settings[handle->interface_count] = settings;
     handle->interfaces[handle->interface_count++] = entry;
     return 0;
 }
@@ -471,14 +485,21 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         return 0;
     }
     if (block->block_type == PCAPNG_ENHANCED_PACKET_BLOCK) {
+        // A captured length that runs past the block's data leaves no telling
+        // where the packet ends: damage, not a packet made up to that length.
+        const uint32_t captured = pcapng_load32(body + 12, false);
+        if (captured > block->block_total_length - PCAPNG_EPB_MIN_LENGTH) {
+            pcapng_free_block(block);
+            return 0;
+        }
         const uint64_t resolution = interface->timestamp_resolution ? interface->timestamp_resolution : kDefaultResolution;
         const uint64_t ticks = (uint64_t{pcapng_load32(body + 4, false)} << 32) | pcapng_load32(body + 8, false);
-        header->timestamp.seconds = static_cast<int64_t>(ticks / resolution);
+        // Added in wrapping arithmetic, so that no offset a file states can overflow.
+        const uint64_t offset = static_cast<uint64_t>(handle->interface_settings[index].timestamp_offset);
+        header->timestamp.seconds = static_cast<int64_t>(ticks / resolution + offset);
         header->timestamp.nanoseconds = static_cast<int64_t>(static_cast<unsigned __int128>(ticks % resolution) *
                                                              kNanosecondsPerSecond / resolution);
-        const uint32_t present = block->block_total_length - PCAPNG_EPB_MIN_LENGTH;
-        const uint32_t captured = pcapng_load32(body + 12, false);
-        header->captured_length = captured < present ? captured : present;
+        header->captured_length = captured;
         header->original_length = pcapng_load32(body + 16, false);
         // Numbers in options are stored in the section's byte order.
         header->flags = static_cast<uint32_t>(option_number(block, PCAPNG_OPT_EPB_FLAGS, 4, swap));
@@ -487,10 +508,14 @@ int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface
         header->queue = queue && queue->option_length != 0 ? pcapng_load32(queue->data, swap) : 0;
         *data = body + 20;
     } else {
+        // The block holds the packet cut to its interface's snap length and
+        // padded to 4 bytes; the padding is no packet data.
         *header = pcapng_packet_header{};
-        const uint32_t present = block->block_total_length - PCAPNG_SPB_MIN_LENGTH;
         const uint32_t original = pcapng_load32(body, false);
-        header->captured_length = original < present ? original : present;
+        const uint32_t snap_length = handle->interface_settings[index].snap_length;
+        uint32_t captured = std::min(original, block->block_total_length - PCAPNG_SPB_MIN_LENGTH);
+        if (snap_length != 0) captured = std::min(captured, snap_length);
+        header->captured_length = captured;
         header->original_length = original;
         *data = body + 4;
     }

@@ -18,6 +18,14 @@ struct pcapng_packet_interface {
     uint64_t timestamp_resolution;  // ticks per second; 0: none stated
 };
 
+// What an interface description block states beyond the interface's
+// identity that reading its packets needs. The handle keeps it beside each
+// interface: the interface record is the identity alone.
+struct pcapng_interface_settings {
+    uint32_t snap_length;      // most bytes captured of a packet; 0: no limit
+    int64_t timestamp_offset;  // if_tsoffset: seconds added to every packet time
+};
+
 struct pcapng_timestamp {
     int64_t seconds;
     int64_t nanoseconds;
@@ -56,6 +64,7 @@ struct pcapng_handle {
     bool swap_endianness;                 // current section's byte order is not the host's
 
     uint64_t interface_capacity;
+    pcapng_interface_settings* interface_settings;  // one for each entry of interfaces
     uint64_t recent_interface;  // index the previous packet went to: checked first
     uint8_t* packet_buffer;     // reused for every enhanced packet block
     size_t packet_buffer_size;
@@ -97,7 +106,8 @@ int pcapng_write_packet(pcapng_handle* handle, const pcapng_packet_interface* in
 // Reads the next packet (enhanced or simple packet block). 1 for a packet,
 // with every field of interface and header filled; 0 at the end, on damage
 // (also a packet whose interface no description block of its section
-// introduced) or for a null argument. The interface's strings
+// introduced, and an enhanced packet block whose captured length runs past
+// the block) or for a null argument. The interface's strings
 // and *data stay valid until the next call or pcapng_close; header->comment
 // is a new string the caller frees.
 int pcapng_read_packet(pcapng_handle* handle, pcapng_packet_interface* interface,

@@ -33,6 +33,7 @@ constexpr uint16_t PCAPNG_OPT_SHB_USERAPPL = 4;
 constexpr uint16_t PCAPNG_OPT_IF_NAME = 2;
 constexpr uint16_t PCAPNG_OPT_IF_DESCRIPTION = 3;
 constexpr uint16_t PCAPNG_OPT_IF_TSRESOL = 9;
+constexpr uint16_t PCAPNG_OPT_IF_TSOFFSET = 14;
 constexpr uint16_t PCAPNG_OPT_EPB_FLAGS = 2;
 constexpr uint16_t PCAPNG_OPT_EPB_DROPCOUNT = 4;
 constexpr uint16_t PCAPNG_OPT_EPB_QUEUE = 6;

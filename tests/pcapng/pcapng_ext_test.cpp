@@ -4,14 +4,20 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
+#include <tuple>
 
+#include "foreign_captures.h"
 #include "pcapng_ext.h"
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
+using pcapng_test::CaptureBuilder;
+using pcapng_test::ExpectedPacket;
+using pcapng_test::ForeignCapture;
 using pcapng_test::MemoryStream;
 using pcapng_test::Packet;
 using pcapng_test::put16;
@@ -552,6 +558,41 @@ TEST(PcapngReadTest, PacketWithoutItsInterfaceEndsReading) {
         pcapng_close(handle);
     }
 }
+
+// Captures of other writers in both byte orders: the packets that tshark
+// reads from them, and none from a damaged block on.
+class ForeignCaptureTest : public ::testing::TestWithParam<std::tuple<ForeignCapture, bool>> {};
+
+TEST_P(ForeignCaptureTest, ReadsThePacketsTsharkReads) {
+    const ForeignCapture& capture = std::get<0>(GetParam());
+    CaptureBuilder builder(std::get<1>(GetParam()));
+    capture.build(builder);
+    MemoryStream memory(builder.bytes);
+    pcapng_handle* handle = pcapng_create(memory.release(), "rb", nullptr);
+    ASSERT_NE(handle, nullptr);
+    std::vector<std::string> lines;
+    for (const Packet& packet : readPackets(handle)) {
+        char time[48];
+        std::snprintf(time, sizeof time, "%lld.%09lld", static_cast<long long>(packet.seconds),
+                      static_cast<long long>(packet.nanoseconds));
+        lines.push_back(toHex(packet.data) + " " + std::to_string(packet.original_length) + " " + time);
+    }
+    pcapng_close(handle);
+
+    std::vector<std::string> expected;
+    for (const ExpectedPacket& packet : capture.packets) {
+        // A simple packet block carries no time: tshark shows none, the reader 0.
+        expected.push_back(packet.data + " " + std::to_string(packet.original_length) + " " +
+                           (packet.time.empty() ? "0.000000000" : packet.time));
+    }
+    EXPECT_EQ(lines, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherWriters, ForeignCaptureTest,
+                         ::testing::Combine(::testing::ValuesIn(pcapng_test::foreignCaptures()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return pcapng_test::foreignCaptureName(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 TEST(PcapngAppendTest, AppendsAfterTheInterfacesOfTheFile) {
     TempDir dir;

@@ -1,12 +1,18 @@
 // Files written by the library, opened by tshark: packet count, interface
-// names and nanosecond timestamps as a standard reader sees them.
+// names and nanosecond timestamps as a standard reader sees them; and the
+// hand-made captures of other writers, as tshark reads them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <tuple>
 
+#include "foreign_captures.h"
 #include "pcapng_test_util.h"
 #include "test_support.h"
 
+using pcapng_test::CaptureBuilder;
+using pcapng_test::ExpectedPacket;
+using pcapng_test::ForeignCapture;
 using pcapng_test::Packet;
 using test_support::haveProgram;
 using test_support::runCommand;
@@ -28,20 +34,31 @@ Packet packet(uint16_t link_type, const std::string& name, uint64_t resolution, 
     return p;
 }
 
+// Has tshark list the given fields of every packet in `path`, with `dir` as
+// its home so that no user's preferences apply.
+void runTshark(const std::string& path, const TempDir& dir, const std::vector<std::string>& fields,
+               test_support::CommandResult* result) {
+    // CI installs tshark: its absence is a failure, not a reason to skip.
+    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
+    std::vector<std::string> argv = {"tshark", "-r", path, "-T", "fields"};
+    for (const std::string& field : fields) {
+        argv.push_back("-e");
+        argv.push_back(field);
+    }
+    *result = runCommand(argv, {"HOME=" + dir.path()});
+}
+
 // Writes `packets` to a file called `name` in a fresh directory and has
 // tshark list the interface name and time of every packet in it: `lines`
 // gets tshark's lines, `err` what it said on standard error.
 void tsharkLines(const std::vector<Packet>& packets, const std::string& name, std::vector<std::string>* lines,
                  std::string* err) {
-    // CI installs tshark: its absence is a failure, not a reason to skip.
-    ASSERT_TRUE(haveProgram("tshark")) << "tshark is required for this test";
     TempDir dir;
     const std::string path = dir.file(name);
     ASSERT_EQ(pcapng_test::writeFile(path, packets), 0);
 
-    const test_support::CommandResult result = runCommand(
-        {"tshark", "-r", path, "-T", "fields", "-e", "frame.interface_name", "-e", "frame.time_epoch"},
-        {"HOME=" + dir.path()});
+    test_support::CommandResult result;
+    ASSERT_NO_FATAL_FAILURE(runTshark(path, dir, {"frame.interface_name", "frame.time_epoch"}, &result));
     ASSERT_EQ(result.exitCode, 0) << result.err;
     *lines = splitLines(result.out);
     *err = result.err;
@@ -101,5 +118,39 @@ TEST_P(TsharkTest, ReadsALargeFileInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, TsharkTest, ::testing::Values("t.pcapng", "t.pcapng.gz", "t.pcapng.zst"));
+
+// What the reader's tests expect of the captures of other writers is what
+// tshark reads from the same bytes; at a damaged block tshark stops with an
+// error after the packets before it.
+class ForeignCaptureTsharkTest : public ::testing::TestWithParam<std::tuple<ForeignCapture, bool>> {};
+
+TEST_P(ForeignCaptureTsharkTest, ReadsTheExpectedPackets) {
+    const ForeignCapture& capture = std::get<0>(GetParam());
+    CaptureBuilder builder(std::get<1>(GetParam()));
+    capture.build(builder);
+    TempDir dir;
+    const std::string path = dir.file("foreign.pcapng");
+    test_support::writeFile(path, builder.bytes);
+    test_support::CommandResult result;
+    ASSERT_NO_FATAL_FAILURE(runTshark(path, dir, {"data.data", "frame.len", "frame.time_epoch"}, &result));
+
+    std::vector<std::string> expected;
+    for (const ExpectedPacket& packet : capture.packets) {
+        expected.push_back(packet.data + "\t" + std::to_string(packet.original_length) + "\t" + packet.time);
+    }
+    EXPECT_EQ(splitLines(result.out), expected) << result.err;
+    if (capture.ends_damaged) {
+        EXPECT_NE(result.exitCode, 0);
+        EXPECT_NE(result.err.find("damaged or corrupt"), std::string::npos) << result.err;
+    } else {
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherWriters, ForeignCaptureTsharkTest,
+                         ::testing::Combine(::testing::ValuesIn(pcapng_test::foreignCaptures()), ::testing::Bool()),
+                         [](const auto& info) {
+                             return pcapng_test::foreignCaptureName(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace
