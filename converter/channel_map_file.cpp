@@ -15,17 +15,25 @@ namespace {
 
 using nlohmann::json;
 
-// A JSON number as a channel key: integers wrap to 32 bits, fractions are
-// cut. Done by hand because a plain cast of a double beyond the range of
-// the target type is undefined.
+// A JSON number as a channel key: a whole number from 0 to 4294967295, as
+// a string must be. 26.0 is the key 26; 1.5, -1 or 4294967297 are no keys,
+// rather than the keys they would be cut or wrapped to.
 uint32_t key_of_number(const json& value) {
-    if (value.is_number_unsigned()) return static_cast<uint32_t>(value.get<uint64_t>());
-    if (value.is_number_integer()) return static_cast<uint32_t>(value.get<int64_t>());
-    const double whole = std::trunc(value.get<double>());
-    if (!std::isfinite(whole)) return 0;
-    double wrapped = std::fmod(whole, 4294967296.0);
-    if (wrapped < 0) wrapped += 4294967296.0;
-    return static_cast<uint32_t>(wrapped);
+    auto refuse = [&value](const char* why) { return std::invalid_argument("\"chl_id\" " + value.dump() + why); };
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() > UINT32_MAX) throw refuse(" is beyond 32 bits");
+    } else if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number < 0) throw refuse(" is negative");
+        if (number > int64_t{UINT32_MAX}) throw refuse(" is beyond 32 bits");
+    } else {
+        const double number = value.get<double>();
+        if (number < 0) throw refuse(" is negative");
+        // A NaN is no whole number either.
+        if (std::trunc(number) != number) throw refuse(" is not a whole number");
+        if (number > double{UINT32_MAX}) throw refuse(" is beyond 32 bits");
+    }
+    return value.get<uint32_t>();
 }
 
 // A string channel key: an unsigned integer with automatic base (0x

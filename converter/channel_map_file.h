@@ -1,10 +1,11 @@
 // The JSON channel-map file:
 //   {"version": 1, "mappings": [{"when": {...}, "change": {...}}, ...]}
-// where "when" and "change" are objects that may hold "chl_id" (a number, or
-// a string that is wholly a 32-bit number with an automatic base),
-// "inf_name" (a string; in "change" one that fits an interface name) and
-// "pkt_dir" ("Rx", "Tx" or "undefined"). Anything else in those places makes
-// the map bad: it is refused, not guessed at.
+// where "when" and "change" are objects that may hold "chl_id" (a whole
+// number from 0 to 4294967295: a JSON number, or a string that is wholly
+// one with an automatic base), "inf_name" (a string; in "change" one that
+// fits an interface name) and "pkt_dir" ("Rx", "Tx" or "undefined").
+// Anything else in those places makes the map bad: it is refused, not
+// guessed at.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -17,8 +18,8 @@ namespace pcapng_exporter {
 // Fill a channel_info from a channel object and a mapping from a mapping
 // object. Throw the JSON reader's errors for a missing key or a wrong type,
 // std::invalid_argument for a value the map may not hold (a channel that is
-// not an object, a key that is not wholly a 32-bit number, an unknown
-// direction, a name that no interface can carry).
+// not an object, a key that is not a whole number from 0 to 4294967295, an
+// unknown direction, a name that no interface can carry).
 void from_json(const nlohmann::json& j, channel_info& info);
 void from_json(const nlohmann::json& j, channel_mapping& mapping);
 // Writing a channel_info back to JSON is not supported: throws

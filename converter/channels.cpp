@@ -13,10 +13,12 @@ namespace {
 
 using pcapng_exporter::channel_mapping;
 
-constexpr uint32_t bus_type_can = 1;
-constexpr uint32_t bus_type_lin = 5;
-constexpr uint32_t bus_type_flexray = 7;
-constexpr uint32_t bus_type_ethernet = 11;
+// The bus types of a database channel record (bits 16-23 of its
+// sourceInfo) that have a link type.
+constexpr uint32_t BusTypeCan = 1;
+constexpr uint32_t BusTypeLin = 5;
+constexpr uint32_t BusTypeFlexRay = 7;
+constexpr uint32_t BusTypeEthernet = 11;
 
 // One XML channel description being collected.
 struct xml_description {
@@ -202,10 +204,10 @@ void configure_xml_channel(pcapng_exporter::PcapngExporter* exporter, tinyxml2::
 
 std::optional<uint16_t> bus_type_to_linklayer(uint32_t bus_type) {
     switch (bus_type) {
-    case bus_type_can: return link_type_socketcan;
-    case bus_type_lin: return link_type_lin;
-    case bus_type_flexray: return link_type_flexray;
-    case bus_type_ethernet: return link_type_ethernet;
+    case BusTypeCan: return link_type_socketcan;
+    case BusTypeLin: return link_type_lin;
+    case BusTypeFlexRay: return link_type_flexray;
+    case BusTypeEthernet: return link_type_ethernet;
     default: return std::nullopt;
     }
 }

@@ -20,13 +20,14 @@ bool mapping_match(const packet_channel& key, const channel_info& when) {
 }
 
 resolved_channel mapping_apply(const channel_mapping* mapping, const packet_channel& key) {
-    resolved_channel result{key.chl_id, nullptr, key.pkt_dir};
-    if (!mapping) return result;
+    if (!mapping) return {key.chl_id, interface_name(key.chl_id), key.pkt_dir};
+    const channel_info& change = mapping->change;
     // The link type of a change is never applied: a packet keeps its own.
-    if (mapping->change.chl_id) result.chl_id = *mapping->change.chl_id;
-    if (mapping->change.inf_name) result.inf_name = &*mapping->change.inf_name;
-    if (mapping->change.pkt_dir) result.pkt_dir = *mapping->change.pkt_dir;
-    return result;
+    // A change that sets no name leaves the default name of the packet's
+    // own key, also when it gives the packet another key.
+    return {change.chl_id.value_or(key.chl_id),
+            change.inf_name ? interface_name(*change.inf_name) : interface_name(key.chl_id),
+            change.pkt_dir.value_or(key.pkt_dir)};
 }
 
 resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_packet_interface& interface,

@@ -50,13 +50,36 @@ struct packet_channel {
     uint32_t pkt_dir;
 };
 
-// The outcome for one packet. `inf_name` points into the applied mapping, or
-// is null when no mapping named the interface: the default name of the
-// packet's own key (get_interface_name) applies then. It stays valid as long
-// as the mapping list it came from.
+// The default interface name of a channel key: upper-case hexadecimal
+// without prefix or leading zeros ("0" for 0).
+std::string get_interface_name(uint32_t channel_key);
+
+// The same text written into `out`, NUL-terminated; returns its length.
+size_t format_interface_name(uint32_t channel_key, char (&out)[9]);
+
+// The interface name of a resolved packet: the name that the applied
+// mapping sets, or else the default name of the packet's own channel key.
+// A mapping's name is referred to, not copied, and stays valid as long as
+// the mapping list it came from; a default name is held here, so that
+// resolving a packet allocates nothing.
+class interface_name {
+public:
+    explicit interface_name(const std::string& mapped) : mapped_(&mapped) {}
+    explicit interface_name(uint32_t channel_key) { format_interface_name(channel_key, default_); }
+
+    // NUL-terminated.
+    const char* c_str() const { return mapped_ ? mapped_->c_str() : default_; }
+
+private:
+    const std::string* mapped_ = nullptr;
+    char default_[9] = {};
+};
+
+// The outcome for one packet: its channel key, the name of its interface
+// and its direction.
 struct resolved_channel {
     uint32_t chl_id;
-    const std::string* inf_name;
+    interface_name inf_name;
     uint32_t pkt_dir;
 };
 
@@ -68,15 +91,9 @@ bool mapping_match(const packet_channel& key, const channel_info& when);
 // first that matches it.
 resolved_channel mapping_apply(const channel_mapping* mapping, const packet_channel& key);
 
-// Applies the first mapping of `mappings` that matches the packet.
+// Applies the first mapping of `mappings` that matches the packet; the
+// result always names the interface.
 resolved_channel mapping_resolve(const mapping_list& mappings, const pcapng_packet_interface& interface,
                                  const pcapng_packet_header& header, uint32_t channel_key);
-
-// The default interface name of a channel key: upper-case hexadecimal
-// without prefix or leading zeros ("0" for 0).
-std::string get_interface_name(uint32_t channel_key);
-
-// The same text written into `out`, NUL-terminated; returns its length.
-size_t format_interface_name(uint32_t channel_key, char (&out)[9]);
 
 }  // namespace pcapng_exporter

@@ -54,12 +54,9 @@ void PcapngExporter::write_packet(uint32_t channel_key, pcapng_packet_interface 
     const packet_channel key{channel_key, interface.link_type, interface.name, header.flags & 3u};
     const resolved_channel resolved = mapping_apply(mappings_->first_match(key), key);
     // The name lives in the mapping list (which this object keeps alive) or
-    // in this buffer until the library has copied what it keeps.
-    char default_name[9];
-    const char* name = resolved.inf_name ? resolved.inf_name->c_str() : default_name;
-    if (!resolved.inf_name) format_interface_name(channel_key, default_name);
-    interface.name = name;
-    interface.description = name;
+    // in `resolved` until the library has copied what it keeps.
+    interface.name = resolved.inf_name.c_str();
+    interface.description = interface.name;
     header.flags = (header.flags & ~3u) | (resolved.pkt_dir & 3u);
     if (recording_) {
         recording_->add_packet(interface, header, data);

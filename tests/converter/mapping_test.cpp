@@ -20,7 +20,7 @@ struct ResolveCase {
     const char* proposed_name;  // what the encoder proposes, or null
     uint32_t flags;
     uint32_t key;
-    // Expected outcome; a null name means the default name of the key.
+    // Expected outcome.
     uint32_t chl_id;
     const char* inf_name;
     uint32_t pkt_dir;
@@ -42,12 +42,7 @@ TEST_P(Resolve, AppliesTheFirstMatchingMapping) {
          {mapping_resolve(c.mappings, interface, header, c.key), mapping_apply(table.first_match(key), key)}) {
         EXPECT_EQ(r.chl_id, c.chl_id);
         EXPECT_EQ(r.pkt_dir, c.pkt_dir);
-        if (c.inf_name) {
-            ASSERT_NE(r.inf_name, nullptr);
-            EXPECT_EQ(*r.inf_name, c.inf_name);
-        } else {
-            EXPECT_EQ(r.inf_name, nullptr);
-        }
+        EXPECT_STREQ(r.inf_name.c_str(), c.inf_name);
     }
 }
 
@@ -56,14 +51,18 @@ const channel_mapping rename_5{channel(5), channel(std::nullopt, std::nullopt, "
 INSTANTIATE_TEST_SUITE_P(
     Cases, Resolve,
     ::testing::Values(
-        ResolveCase{"NoMappings", {}, 227, "5", 1, 5, 5, nullptr, 1},
+        ResolveCase{"NoMappings", {}, 227, "26", 1, 26, 26, "1A", 1},
+        ResolveCase{"LargestKey", {}, 227, "4294967295", 0, 0xFFFFFFFF, 0xFFFFFFFF, "FFFFFFFF", 0},
         ResolveCase{"ByKey", {rename_5}, 227, "5", 1, 5, 5, "Body", 1},
-        ResolveCase{"OtherKey", {rename_5}, 227, "6", 1, 6, 6, nullptr, 1},
+        ResolveCase{"OtherKey", {rename_5}, 227, "10", 1, 10, 10, "A", 1},
         ResolveCase{"EmptyWhenMatchesAll", {{channel(std::nullopt), channel(std::nullopt, std::nullopt, "All")}}, 1,
                     nullptr, 0, 77, 77, "All", 0},
         ResolveCase{"FirstMatchWins",
                     {rename_5, {channel(5), channel(std::nullopt, std::nullopt, "Later", 2u)}},
                     227, "5", 1, 5, 5, "Body", 1},
+        ResolveCase{"EmptyChangeStopsTheWalk",
+                    {{channel(12), channel(std::nullopt)}, {channel(12), channel(std::nullopt, std::nullopt, "Later")}},
+                    227, "12", 1, 12, 12, "C", 1},
         ResolveCase{"ByLinkType",
                     {{channel(5, 212), channel(std::nullopt, std::nullopt, "Lin")}, rename_5},
                     227, "5", 0, 5, 5, "Body", 0},
@@ -71,21 +70,23 @@ INSTANTIATE_TEST_SUITE_P(
                     227, "10", 0, 10, 10, "Ten", 0},
         ResolveCase{"HexTextIsNotTheProposedName",
                     {{channel(std::nullopt, std::nullopt, "A"), channel(std::nullopt, std::nullopt, "Ten")}}, 227, "10", 0,
-                    10, 10, nullptr, 0},
+                    10, 10, "A", 0},
         ResolveCase{"NameNeverMatchesWithoutProposal",
-                    {{channel(std::nullopt, std::nullopt, "5"), channel(std::nullopt, std::nullopt, "Five")}}, 212, nullptr,
-                    0, 5, 5, nullptr, 0},
+                    {{channel(std::nullopt, std::nullopt, "11"), channel(std::nullopt, std::nullopt, "Eleven")}}, 212, nullptr,
+                    0, 11, 11, "B", 0},
         ResolveCase{"NamePrefixDoesNotMatch",
                     {{channel(std::nullopt, std::nullopt, "1"), channel(std::nullopt, std::nullopt, "One")}}, 227, "10", 0,
-                    10, 10, nullptr, 0},
+                    10, 10, "A", 0},
         ResolveCase{"ByDirection", {{channel(std::nullopt, std::nullopt, std::nullopt, 0u), channel(std::nullopt, std::nullopt, "Undirected")}},
                     210, "3", 0, 3, 3, "Undirected", 0},
         ResolveCase{"DirectionMismatch", {{channel(std::nullopt, std::nullopt, std::nullopt, 0u), channel(std::nullopt, std::nullopt, "Undirected")}},
-                    227, "3", 2, 3, 3, nullptr, 2},
-        ResolveCase{"ChangeSetsDirection", {{channel(3), channel(std::nullopt, std::nullopt, std::nullopt, 2u)}}, 227, "3",
-                    1, 3, 3, nullptr, 2},
-        ResolveCase{"DirectionTakenFromLowBitsOnly", {}, 227, "3", 0x0A, 3, 3, nullptr, 2},
-        ResolveCase{"ChangedKeyKeepsOwnDefaultName", {{channel(3), channel(7)}}, 227, "3", 0, 3, 7, nullptr, 0},
+                    227, "13", 2, 13, 13, "D", 2},
+        ResolveCase{"ChangeSetsDirection", {{channel(13), channel(std::nullopt, std::nullopt, std::nullopt, 2u)}}, 227, "13",
+                    1, 13, 13, "D", 2},
+        ResolveCase{"DirectionTakenFromLowBitsOnly", {}, 227, "3", 0x0A, 3, 3, "3", 2},
+        // The default name is that of the packet's own key, not of the key
+        // the mapping gives it.
+        ResolveCase{"ChangedKeyKeepsOwnDefaultName", {{channel(26), channel(7)}}, 227, "26", 0, 26, 7, "1A", 0},
         ResolveCase{"LinkTypeOfChangeNotApplied", {{channel(3), channel(std::nullopt, 1, "Eth")}}, 227, "3", 0, 3, 3,
                     "Eth", 0}));
 
