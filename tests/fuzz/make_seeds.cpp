@@ -203,8 +203,11 @@ void mapSeeds() {
  ]}
 )");
     writeText(seed(target, "numbers.json"),
-              R"({"version": 1.0, "mappings": [{"when": {"chl_id": 4294967296}, "change": {"chl_id": 26.5}},)"
+              R"({"version": 1.0, "mappings": [{"when": {"chl_id": 4294967295}, "change": {"chl_id": 26.0}},)"
               R"( {"when": {"chl_id": true}, "change": {"chl_id": " 7"}}]})");
+    // Keys that are no 32-bit whole numbers make the map bad.
+    writeText(seed(target, "refused-numbers.json"),
+              R"({"version": 1, "mappings": [{"when": {"chl_id": 4294967296}, "change": {"chl_id": 26.5}}]})");
     writeText(seed(target, "empty.json"), R"({"version": true, "mappings": []})");
 }
 
