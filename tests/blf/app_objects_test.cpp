@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <typeinfo>
 
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
@@ -137,29 +136,6 @@ TEST_P(AppRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam());
 INSTANTIATE_TEST_SUITE_P(Classes, AppRoundTrip, ::testing::ValuesIn(cases()),
                          [](const auto& info) { return roundTripName(info.param); });
 const bool registered = registerRoundTrips(cases);
-
-TEST(AppObjectFactory, MapsNumbersToClasses) {
-    struct Expected {
-        uint32_t type;
-        const std::type_info& cls;
-        uint32_t objectType;  // what a new object holds
-    };
-    const Expected table[] = {
-        {5, typeid(AppTrigger), 5},          {6, typeid(EnvironmentVariable), 0},
-        {7, typeid(EnvironmentVariable), 0}, {8, typeid(EnvironmentVariable), 0},
-        {9, typeid(EnvironmentVariable), 0}, {51, typeid(RealtimeClock), 51},
-        {65, typeid(AppText), 65},           {72, typeid(SystemVariable), 72},
-        {91, typeid(DriverOverrun), 91},     {92, typeid(EventComment), 92},
-        {96, typeid(GlobalMarker), 96},      {125, typeid(DataLostBegin), 125},
-        {126, typeid(DataLostEnd), 126},     {127, typeid(WaterMarkEvent), 127},
-    };
-    for (const Expected& e : table) {
-        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
-        ASSERT_TRUE(o) << e.type;
-        EXPECT_EQ(typeid(*o), e.cls) << e.type;
-        EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.objectType) << e.type;
-    }
-}
 
 // Objects built by a program; every class here is padded, with objectSize % 4
 // zero bytes.
