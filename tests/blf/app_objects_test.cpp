@@ -129,12 +129,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class AppRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(AppRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, AppRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 // Objects built by a program; every class here is padded, with objectSize % 4

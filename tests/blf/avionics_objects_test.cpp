@@ -203,12 +203,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class AvionicsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(AvionicsRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, AvionicsRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 // Frames built by a program: payloadLength is set from the payload whatever

@@ -129,12 +129,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class CanRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(CanRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, CanRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 TEST(ObjectHeaders, FreshHeadersWriteTheirDefaults) {

@@ -109,12 +109,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class DiagnosticRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(DiagnosticRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, DiagnosticRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 template <class T>

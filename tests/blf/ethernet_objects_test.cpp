@@ -125,12 +125,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class EthernetRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(EthernetRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, EthernetRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 // The long form of EthernetStatus needs room for both of its words.

@@ -137,12 +137,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class FlexRayRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(FlexRayRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, FlexRayRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 TEST(FlexRayObjects, PayloadBeyondTheObjectKeepsWhatTheObjectHolds) {

@@ -287,12 +287,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class LinRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(LinRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, LinRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 }  // namespace

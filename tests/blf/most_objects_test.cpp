@@ -344,12 +344,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class MostRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(MostRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, MostRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 // A table larger than its 16-bit length field can count: the field takes

@@ -149,12 +149,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class SerialRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(SerialRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, SerialRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 template <class T>
