@@ -28,8 +28,9 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the BLF field archive 
 // shorter than their full layout. A variable part whose length field runs
 // past the end is cut there: the bytes that are there are kept, the length
 // field keeps what the file states, and nothing is allocated beyond what the
-// block holds. Damage inside one object thus costs that object's missing
-// bytes, never the objects after it.
+// block holds; written back, such an object gives what it holds, with length
+// fields that count it. Damage inside one object thus costs that object's
+// missing bytes, never the objects after it.
 //
 // Writing appends to a byte buffer; sizing counts the bytes that writing
 // would produce, so the two always agree. Bounding counts the most bytes the
@@ -73,6 +74,19 @@ public:
         fixed(&length, sizeof length);
     }
 
+    // A length field kept by the object's owner (its part follows later
+    // through stated()), unless reading cut the object's parts short
+    // (`cut`, as stated() found it): then it counts the elements of `data`
+    // as lengthOf() does, so that the object is written back as it was
+    // read rather than zero-filled up to lengths the file never held.
+    template <class Len, class Container>
+    void statedLengthOf(Len& length, const Container& data, bool cut) {
+        if (cut)
+            lengthOf(length, data);
+        else
+            fixed(&length, sizeof length);
+    }
+
     // A variable part of `length` elements. Reading takes `length` elements,
     // or as many whole elements as the object still holds; writing and
     // sizing use the data's own size taken modulo the length field's range,
@@ -99,14 +113,18 @@ public:
 
     // A variable part whose length field is kept by the object's owner
     // rather than derived from the data: exactly `length` elements are
-    // written, the data's own first and zeros for any shortfall.
+    // written, the data's own first and zeros for any shortfall. Reading
+    // takes what counted() takes and sets `cut` to whether this part or a
+    // part before it in the object was cut at the object's end; the object
+    // keeps that for statedLengthOf().
     template <class Container, class Len>
-    void stated(Container& data, Len length) {
+    void stated(Container& data, Len length, bool& cut) {
         static_assert(std::is_unsigned_v<Len>, "length fields are unsigned");
         using T = typename Container::value_type;
         static_assert(std::is_trivially_copyable_v<T>, "variable parts hold plain values");
         if (mode_ == Mode::Reading || mode_ == Mode::Bounding) {
             counted(data, length);
+            if (mode_ == Mode::Reading) cut = partCut_;
             return;
         }
         const uint64_t have = std::min<uint64_t>(length, data.size());
@@ -176,8 +194,9 @@ protected:
     [[noreturn]] static void failTooLarge();
 
 private:
-    // Reads up to `length` elements, as many whole ones as the object holds.
-    // The vector grows only with bytes that are really there.
+    // Reads up to `length` elements, as many whole ones as the object holds;
+    // a part cut short is noted for stated(). The vector grows only with
+    // bytes that are really there.
     template <class Container>
     void readElements(Container& data, uint64_t length) {
         using T = typename Container::value_type;
@@ -185,7 +204,10 @@ private:
         const uint64_t taken = std::min(length, whole);
         data.resize(static_cast<size_t>(taken));
         fixed(data.data(), static_cast<size_t>(taken * sizeof(T)));
-        if (taken < length) inPos_ = inSize_;  // a partial element is not kept
+        if (taken < length) {
+            inPos_ = inSize_;  // a partial element is not kept
+            partCut_ = true;
+        }
     }
 
     // The bytes of the largest part a length field of type Len can count.
@@ -216,6 +238,7 @@ private:
     const uint8_t* in_ = nullptr;
     size_t inSize_ = 0;
     size_t inPos_ = 0;
+    bool partCut_ = false;  // reading: a variable part was cut at the object's end
 };
 
 // Decodes fields from one object's bytes.

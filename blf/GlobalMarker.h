@@ -14,6 +14,11 @@ namespace blf {
 // stand and writes exactly that many bytes of each text, cutting a longer
 // text and filling a shorter one with zeros, so objectSize always agrees
 // with the bytes written and nothing beyond a text is ever read.
+//
+// A marker whose texts reading cut at the object's end (textsCut) is the
+// exception: its stated lengths describe bytes the file never held, so its
+// lengths count what its texts hold, as in the other text objects, and it
+// is written back as it was read instead of growing to what it stated.
 class GlobalMarker : public ObjectHeader {
 public:
     GlobalMarker();
@@ -33,6 +38,9 @@ public:
     std::string text1;  // bytes without a terminator
     std::string text2;
     std::string text3;
+    // In memory only: whether reading cut a text at the object's end; the
+    // length fields then follow the texts on writing.
+    bool textsCut = false;
 
 protected:
     bool padded() const override { return true; }

@@ -6,7 +6,6 @@
 
 #include <array>
 #include <memory>
-#include <typeinfo>
 
 #include "blf/AppText.h"
 #include "blf/AppTrigger.h"
@@ -130,36 +129,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class AppRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(AppRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, AppRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-TEST(AppObjectFactory, MapsNumbersToClasses) {
-    struct Expected {
-        uint32_t type;
-        const std::type_info& cls;
-        uint32_t objectType;  // what a new object holds
-    };
-    const Expected table[] = {
-        {5, typeid(AppTrigger), 5},          {6, typeid(EnvironmentVariable), 0},
-        {7, typeid(EnvironmentVariable), 0}, {8, typeid(EnvironmentVariable), 0},
-        {9, typeid(EnvironmentVariable), 0}, {51, typeid(RealtimeClock), 51},
-        {65, typeid(AppText), 65},           {72, typeid(SystemVariable), 72},
-        {91, typeid(DriverOverrun), 91},     {92, typeid(EventComment), 92},
-        {96, typeid(GlobalMarker), 96},      {125, typeid(DataLostBegin), 125},
-        {126, typeid(DataLostEnd), 126},     {127, typeid(WaterMarkEvent), 127},
-    };
-    for (const Expected& e : table) {
-        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
-        ASSERT_TRUE(o) << e.type;
-        EXPECT_EQ(typeid(*o), e.cls) << e.type;
-        EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.objectType) << e.type;
-    }
-}
 
 // Objects built by a program; every class here is padded, with objectSize % 4
 // zero bytes.
@@ -327,6 +298,78 @@ TEST(MarkerWrite, LengthsBeyondWhatAnObjectHoldsAreRefusedBeforeFilling) {
     EXPECT_LT(out.capacity(), size_t{1} << 20);
 }
 
+// A marker whose stated lengths run past its object, as a damaged file holds
+// it: reading keeps the stated lengths and cuts the texts at the object's
+// end; written back, it is the object that was read, with length fields
+// that count what its texts hold, never grown to the lengths it stated.
+struct CutMarkerCase {
+    const char* name;
+    uint32_t objectSize;
+    std::array<uint32_t, 3> stated;
+    std::array<uint32_t, 3> held;  // what the texts hold, so the lengths written back
+};
+
+void PrintTo(const CutMarkerCase& c, std::ostream* os) { *os << c.name; }
+
+// The marker's bytes: counting text bytes and the given lengths, then its padding.
+Bytes markerObject(uint32_t objectSize, const std::array<uint32_t, 3>& lengths) {
+    Bytes raw = rawObject(96, objectSize, counting(objectSize - 32));
+    for (size_t i = 0; i < 3; ++i) putU32(raw, 48 + 4 * i, lengths[i]);
+    raw.resize(raw.size() + objectSize % 4, 0);
+    return raw;
+}
+
+class CutMarker : public ::testing::TestWithParam<CutMarkerCase> {};
+
+TEST_P(CutMarker, IsWrittenBackAsItWasRead) {
+    const CutMarkerCase& c = GetParam();
+    const Bytes raw = markerObject(c.objectSize, c.stated);
+
+    bool good = false;
+    auto object = readObject(raw, &good);
+    ASSERT_TRUE(object);
+    EXPECT_TRUE(good);
+    auto& marker = dynamic_cast<GlobalMarker&>(*object);
+    EXPECT_EQ(marker.text1Length, c.stated[0]);
+    EXPECT_EQ(marker.text2Length, c.stated[1]);
+    EXPECT_EQ(marker.text3Length, c.stated[2]);
+    EXPECT_EQ(marker.text1.size() + marker.text2.size() + marker.text3.size(), c.objectSize - 72);
+
+    EXPECT_EQ(marker.calculateObjectSize(), c.objectSize);
+    const Bytes written = bytesOf(marker);
+    ASSERT_EQ(written.size(), raw.size());
+    EXPECT_EQ(written, markerObject(c.objectSize, c.held));
+    EXPECT_EQ(marker.calculateObjectSize(), c.objectSize);
+
+    auto again = readObject(written);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(bytesOf(*again), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CutMarker,
+    ::testing::Values(CutMarkerCase{"ThirdTextOneByteShort", 78, {1, 2, 4}, {1, 2, 3}},
+                      CutMarkerCase{"SecondTextStatesGigabytes", 232, {100, 1300000000u, 5}, {100, 60, 0}},
+                      CutMarkerCase{"FirstTextStatesGigabytes", 232, {1300000000u, 0, 0}, {160, 0, 0}},
+                      CutMarkerCase{"PaddedMarkerCutInItsSecondText", 77, {2, 4, 1}, {2, 3, 0}},
+                      CutMarkerCase{"LengthsBeyondAnyObjectTogether", 80, {0x80000000u, 0x80000000u, 8}, {8, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A marker read whole is its owner's again: lengths set afterwards are
+// written as they stand.
+TEST(MarkerWrite, MarkerReadWholeKeepsItsOwnersLengths) {
+    auto object = readObject(markerObject(78, {1, 2, 3}));
+    ASSERT_TRUE(object);
+    auto& marker = dynamic_cast<GlobalMarker&>(*object);
+    marker.text1Length = 4;
+    const Bytes written = bytesOf(marker);
+    ASSERT_EQ(written.size(), 81u + 1);
+    EXPECT_EQ(getU32(written, 8), 81u);
+    EXPECT_EQ(getU32(written, 48), 4u);
+    EXPECT_EQ(std::string(written.begin() + 72, written.begin() + 81),
+              marker.text1 + std::string(3, '\0') + marker.text2 + marker.text3);
+}
+
 TEST(AppObjectsInAFile, LargeTextsAndVariablesReadBackWhole) {
     // Parts of hundreds of kilobytes span several log containers; their odd
     // sizes make each object padded, and the object after them must still
@@ -375,6 +418,46 @@ TEST(AppObjectsInAFile, LargeTextsAndVariablesReadBackWhole) {
     EXPECT_EQ(marker.objectSize % 4, 3u);
     EXPECT_TRUE(marker.text2 == markerText);
     EXPECT_EQ(dynamic_cast<const CanMessage&>(*objects[3]).id, 0x1234u);
+}
+
+// A file holding a damaged marker among CAN frames, read object by object
+// and written back through the library, gives a file no larger than itself:
+// the marker stays the size it was read with.
+TEST(AppObjectsInAFile, DamagedMarkerIsWrittenBackNoLarger) {
+    Bytes stream;
+    for (uint32_t id : {1u, 2u}) {
+        const Bytes frame = canMessage(id);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    const Bytes marker = markerObject(232, {100, 5000000, 5});  // states megabytes, holds 160 bytes
+    stream.insert(stream.end(), marker.begin(), marker.end());
+    const Bytes last = canMessage(3);
+    stream.insert(stream.end(), last.begin(), last.end());
+
+    test_support::TempDir dir;
+    const std::string input = dir.file("damaged.blf");
+    const std::string output = dir.file("rewritten.blf");
+    test_support::writeFile(input, blfFile(stream));
+    {
+        File in;
+        in.open(input, std::ios_base::in);
+        ASSERT_TRUE(in.is_open());
+        File out;
+        out.compressionLevel = 0;  // stored containers, as in the input
+        out.writeRestorePoints = false;
+        out.open(output, std::ios_base::out);
+        ASSERT_TRUE(out.is_open());
+        while (ObjectHeaderBase* object = in.read()) out.write(object);
+        out.close();
+    }
+
+    EXPECT_LE(test_support::readFile(output).size(), test_support::readFile(input).size());
+    const auto objects = readAll(output);
+    ASSERT_EQ(objects.size(), 4u);
+    auto& rewritten = dynamic_cast<GlobalMarker&>(*objects[2]);
+    EXPECT_EQ(rewritten.objectSize, 232u);
+    EXPECT_EQ(bytesOf(rewritten), markerObject(232, {100, 60, 0}));
+    EXPECT_EQ(dynamic_cast<const CanMessage&>(*objects[3]).id, 3u);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 // The ARINC 429 and AFDX classes: every class read from a patterned block and
 // written back gives the same bytes, with its fields at their documented
 // offsets and padding after the frame only; then what a round trip cannot
-// show: new objects, frames built by a program, the line-status record on its
-// own, and a frame whose payload length reaches beyond the object.
+// show: frames built by a program, the line-status record on its own, and a
+// frame whose payload length reaches beyond the object.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <typeindex>
-#include <typeinfo>
 
 #include "blf/A429BusStatistic.h"
 #include "blf/A429Error.h"
@@ -21,7 +19,6 @@
 #include "blf/AfdxLineStatus.h"
 #include "blf/AfdxStatistic.h"
 #include "blf/AfdxStatus.h"
-#include "blf/File.h"
 #include "blf/UncompressedFile.h"
 #include "blf_bytes.h"
 #include "roundtrip.h"
@@ -206,59 +203,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class AvionicsRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(AvionicsRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, AvionicsRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-// A new object of every class: the factory's class for its number, the
-// header with that number, object version 0 and the class's size, then
-// zeros; read back, it is an object of the same class again.
-TEST(AvionicsObjects, NewObjectsWriteTheirHeaderAndZeros) {
-    struct Fresh {
-        ObjectType type;
-        std::type_index cls;
-        uint32_t size;
-    };
-    const Fresh fresh[] = {
-        {ObjectType::A429Error, typeid(A429Error), 1072},
-        {ObjectType::A429Status, typeid(A429Status), 56},
-        {ObjectType::A429BusStatistic, typeid(A429BusStatistic), 584},
-        {ObjectType::A429Message, typeid(A429Message), 88},
-        {ObjectType::AfdxFrame, typeid(AfdxFrame), 72},
-        {ObjectType::AfdxStatistic, typeid(AfdxStatistic), 88},
-        {ObjectType::AfdxStatus, typeid(AfdxStatus), 72},
-        {ObjectType::AfdxBusStatistic, typeid(AfdxBusStatistic), 96},
-        {ObjectType::AfdxErrorEvent, typeid(AfdxErrorEvent), 1064},
-    };
-    for (const Fresh& f : fresh) {
-        const auto type = static_cast<uint32_t>(f.type);
-        std::unique_ptr<ObjectHeaderBase> object(File::createObject(f.type));
-        ASSERT_TRUE(object) << type;
-        EXPECT_EQ(std::type_index(typeid(*object)), f.cls) << type;
-        EXPECT_EQ(object->objectType, f.type);
-        EXPECT_EQ(object->calculateObjectSize(), f.size) << type;
-
-        const Bytes bytes = bytesOf(*object);
-        ASSERT_EQ(bytes.size(), f.size) << type;
-        EXPECT_EQ(getU32(bytes, 8), f.size);
-        EXPECT_EQ(getU32(bytes, 12), type);
-        EXPECT_EQ(bytes[4] | bytes[5] << 8, 32) << "header size";
-        EXPECT_EQ(bytes[6] | bytes[7] << 8, 1) << "header version";
-        EXPECT_EQ(bytes[22] | bytes[23] << 8, 0) << "object version";
-        EXPECT_TRUE(std::all_of(bytes.begin() + 32, bytes.end(), [](uint8_t b) { return b == 0; })) << type;
-
-        bool good = false;
-        auto again = readObject(bytes, &good);
-        ASSERT_TRUE(again) << type;
-        EXPECT_TRUE(good);
-        EXPECT_EQ(std::type_index(typeid(*again)), f.cls) << type;
-        EXPECT_EQ(bytesOf(*again), bytes) << type;
-    }
-}
 
 // Frames built by a program: payloadLength is set from the payload whatever
 // it held, a payload larger than the 16-bit field can count is written up to

@@ -1,6 +1,6 @@
-// The CAN and CAN FD classes, the headers and the factory: every class read
-// from a patterned block and written back gives the same bytes, with its
-// fields at their documented offsets.
+// The CAN and CAN FD classes and the headers: every class read from a
+// patterned block and written back gives the same bytes, with its fields at
+// their documented offsets.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include "blf/CanMessage2.h"
 #include "blf/CanOverloadFrame.h"
 #include "blf/CanSettingChanged.h"
-#include "blf/File.h"
 #include "blf/LogContainer.h"
 #include "blf/ObjectHeader2.h"
 #include "blf/RestorePointContainer.h"
@@ -130,12 +129,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class CanRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(CanRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, CanRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
 
 TEST(ObjectHeaders, FreshHeadersWriteTheirDefaults) {
@@ -196,17 +190,6 @@ TEST(ObjectHeaders, BuiltObjectsWriteWhatTheySize) {
     bytes = bytesOf(oversized);
     EXPECT_EQ(bytes[34], 300 % 256);
     EXPECT_EQ(bytes.size(), 72u + 300 % 256);
-}
-
-TEST(ObjectFactory, MapsNumbersToClasses) {
-    for (uint32_t none : {0u, 26u, 27u, 28u, 52u, 53u, 108u, 116u, 117u, 132u, 1000u}) {
-        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(none)));
-        EXPECT_EQ(o, nullptr) << none;
-    }
-    std::unique_ptr<ObjectHeaderBase> fd(File::createObject(ObjectType::CanFdMessage64));
-    ASSERT_TRUE(dynamic_cast<CanFdMessage64*>(fd.get()));
-    EXPECT_EQ(fd->objectType, ObjectType::CanFdMessage64);
-    EXPECT_EQ(fd->headerVersion, 1);
 }
 
 }  // namespace

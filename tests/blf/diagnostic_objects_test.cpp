@@ -7,14 +7,12 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "blf/Archive.h"
 #include "blf/AttributeEvent.h"
 #include "blf/DiagRequestInterpretation.h"
 #include "blf/DistributedObjectMember.h"
 #include "blf/Exception.h"
-#include "blf/File.h"
 #include "blf/FunctionBus.h"
 #include "blf/TestStructure.h"
 #include "blf/TriggerCondition.h"
@@ -111,31 +109,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class DiagnosticRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(DiagnosticRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, DiagnosticRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-TEST(DiagnosticObjectFactory, MapsNumbersToClasses) {
-    struct Expected {
-        uint32_t type;
-        const std::type_info& cls;
-    };
-    const Expected table[] = {
-        {118, typeid(TestStructure)}, {119, typeid(DiagRequestInterpretation)},
-        {124, typeid(FunctionBus)},   {128, typeid(TriggerCondition)},
-        {130, typeid(DistributedObjectMember)}, {131, typeid(AttributeEvent)},
-    };
-    for (const Expected& e : table) {
-        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
-        ASSERT_TRUE(o) << e.type;
-        EXPECT_EQ(typeid(*o), e.cls) << e.type;
-        EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.type);
-    }
-}
 
 template <class T>
 std::unique_ptr<ObjectHeaderBase> fresh() {

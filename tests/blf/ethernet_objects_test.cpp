@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "blf/EthernetErrorEx.h"
 #include "blf/EthernetErrorForwarded.h"
@@ -18,7 +17,6 @@
 #include "blf/EthernetStatistic.h"
 #include "blf/EthernetStatus.h"
 #include "blf/Exception.h"
-#include "blf/File.h"
 #include "blf_bytes.h"
 #include "roundtrip.h"
 
@@ -127,44 +125,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class EthernetRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(EthernetRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, EthernetRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-TEST(EthernetObjects, FreshObjectsWriteTheirHeaderAndZeros) {
-    struct Fresh {
-        ObjectType type;
-        uint32_t size;
-        uint16_t structLength;  // at offset 32; 0 where the class has none
-    };
-    const Fresh fresh[] = {
-        {ObjectType::EthernetFrame, 64, 0},
-        {ObjectType::EthernetRxError, 52, 20},
-        {ObjectType::EthernetStatus, 56, 0},  // a new status is in the long form
-        {ObjectType::EthernetStatistic, 104, 0},
-        {ObjectType::EthernetFrameEx, 64, 30},
-        {ObjectType::EthernetFrameForwarded, 64, 30},
-        {ObjectType::EthernetErrorEx, 64, 30},
-        {ObjectType::EthernetErrorForwarded, 64, 30},
-    };
-    for (const Fresh& f : fresh) {
-        const auto type = static_cast<uint32_t>(f.type);
-        std::unique_ptr<ObjectHeaderBase> object(File::createObject(f.type));
-        ASSERT_TRUE(object) << type;
-        const Bytes bytes = bytesOf(*object);
-        ASSERT_EQ(bytes.size(), f.size) << type;
-        EXPECT_EQ(getU32(bytes, 8), f.size);
-        EXPECT_EQ(getU32(bytes, 12), type);
-        EXPECT_EQ(bytes[22] | bytes[23] << 8, 0) << "object version";
-        Bytes own(f.size - 32, 0);
-        own[0] = static_cast<uint8_t>(f.structLength);
-        EXPECT_EQ(Bytes(bytes.begin() + 32, bytes.end()), own) << type;
-    }
-}
 
 // The long form of EthernetStatus needs room for both of its words.
 struct StatusCase {

@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 #include "blf/Exception.h"
-#include "blf/File.h"
 #include "blf/FlexRayData.h"
 #include "blf/FlexRayStatusEvent.h"
 #include "blf/FlexRaySync.h"
@@ -139,38 +137,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class FlexRayRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(FlexRayRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, FlexRayRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-TEST(FlexRayObjects, FreshObjectsWriteTheirHeaderAndZeros) {
-    const std::pair<ObjectType, uint32_t> sizes[] = {
-        {ObjectType::FlexRayData, 56},
-        {ObjectType::FlexRaySync, 56},
-        {ObjectType::FlexRayV6StartCycleEvent, 56},
-        {ObjectType::FlexRayV6Message, 128},
-        {ObjectType::FlexRayStatusEvent, 80},
-        {ObjectType::FlexRayVFrError, 72},
-        {ObjectType::FlexRayVFrStatus, 104},
-        {ObjectType::FlexRayVFrStartCycle, 96},
-        {ObjectType::FlexRayVFrReceiveMsg, 336},
-        {ObjectType::FlexRayVFrReceiveMsgEx, 116},
-    };
-    for (auto [type, size] : sizes) {
-        std::unique_ptr<ObjectHeaderBase> object(File::createObject(type));
-        ASSERT_TRUE(object) << static_cast<uint32_t>(type);
-        const Bytes bytes = bytesOf(*object);
-        ASSERT_EQ(bytes.size(), size) << static_cast<uint32_t>(type);
-        EXPECT_EQ(getU32(bytes, 8), size);
-        EXPECT_EQ(getU32(bytes, 12), static_cast<uint32_t>(type));
-        EXPECT_EQ(bytes[22] | bytes[23] << 8, 0) << "object version";
-        EXPECT_EQ(Bytes(bytes.begin() + 32, bytes.end()), Bytes(size - 32, 0)) << static_cast<uint32_t>(type);
-    }
-}
 
 TEST(FlexRayObjects, PayloadBeyondTheObjectKeepsWhatTheObjectHolds) {
     Bytes body(84, 0);

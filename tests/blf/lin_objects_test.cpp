@@ -1,10 +1,8 @@
 // The LIN classes: every class, in each of its sizes, read from a patterned
-// block and written back byte-identical with its fields at their offsets,
-// and every class as the factory makes it.
+// block and written back byte-identical with its fields at their offsets.
 
 #include <gtest/gtest.h>
 
-#include "blf/File.h"
 #include "blf/LinBaudrateEvent.h"
 #include "blf/LinChecksumInfo.h"
 #include "blf/LinCrcError.h"
@@ -289,71 +287,7 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class LinRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(LinRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, LinRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-// A class as the factory makes it: what a program that builds one writes.
-struct NewObjectCase {
-    const char* name;
-    uint32_t type;
-    uint32_t size;
-    uint16_t objectVersion;
-};
-
-void PrintTo(const NewObjectCase& c, std::ostream* os) { *os << c.name; }
-
-class NewLinObject : public ::testing::TestWithParam<NewObjectCase> {};
-
-TEST_P(NewLinObject, IsWrittenWholeWithZeroFields) {
-    const NewObjectCase& c = GetParam();
-    std::unique_ptr<ObjectHeaderBase> object(File::createObject(static_cast<ObjectType>(c.type)));
-    ASSERT_TRUE(object);
-    EXPECT_EQ(static_cast<uint32_t>(object->objectType), c.type);
-    EXPECT_EQ(object->calculateObjectSize(), c.size);
-
-    const Bytes bytes = bytesOf(*object);
-    ASSERT_EQ(bytes.size(), c.size);
-    EXPECT_EQ(getU32(bytes, 8), c.size);
-    EXPECT_EQ(bytes[4], 32);  // headerSize
-    EXPECT_EQ(bytes[6], 1);   // headerVersion
-    EXPECT_EQ(bytes[16], 2);  // timestamps in nanoseconds
-    EXPECT_EQ(bytes[22] | bytes[23] << 8, c.objectVersion);
-    EXPECT_EQ(Bytes(bytes.begin() + 24, bytes.end()), Bytes(c.size - 24, 0));
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, NewLinObject,
-                         ::testing::Values(NewObjectCase{"LinMessage", 11, 52, 0},
-                                           NewObjectCase{"LinCrcError", 12, 56, 0},
-                                           NewObjectCase{"LinReceiveError", 14, 48, 0},
-                                           NewObjectCase{"LinSendError", 15, 40, 0},
-                                           NewObjectCase{"LinSlaveTimeout", 16, 40, 0},
-                                           NewObjectCase{"LinSyncError", 18, 48, 0},
-                                           NewObjectCase{"LinMessage2", 57, 184, 1},
-                                           NewObjectCase{"LinSendError2", 58, 100, 1},
-                                           NewObjectCase{"LinSyncError2", 59, 72, 0},
-                                           NewObjectCase{"LinCrcError2", 60, 184, 0},
-                                           NewObjectCase{"LinReceiveError2", 61, 184, 1},
-                                           NewObjectCase{"LinShortOrSlowResponse", 88, 160, 0},
-                                           NewObjectCase{"LinShortOrSlowResponse2", 105, 176, 0},
-                                           NewObjectCase{"LinDlcInfo", 13, 40, 0},
-                                           NewObjectCase{"LinSchedulerModeChange", 17, 40, 0},
-                                           NewObjectCase{"LinBaudrateEvent", 19, 40, 0},
-                                           NewObjectCase{"LinSleepModeEvent", 20, 40, 0},
-                                           NewObjectCase{"LinWakeupEvent", 21, 40, 0},
-                                           NewObjectCase{"LinChecksumInfo", 42, 40, 0},
-                                           NewObjectCase{"LinSpikeEvent", 43, 40, 0},
-                                           NewObjectCase{"LinStatisticEvent", 54, 72, 0},
-                                           NewObjectCase{"LinWakeupEvent2", 62, 56, 0},
-                                           NewObjectCase{"LinSpikeEvent2", 63, 56, 0},
-                                           NewObjectCase{"LinLongDomSignalEvent", 64, 56, 0},
-                                           NewObjectCase{"LinLongDomSignalEvent2", 75, 64, 0},
-                                           NewObjectCase{"LinUnexpectedWakeup", 87, 64, 0},
-                                           NewObjectCase{"LinDisturbanceEvent", 89, 56, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

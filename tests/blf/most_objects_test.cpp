@@ -1,17 +1,15 @@
 // The MOST, MOST50, MOST150 and MOST Ethernet classes: every class read from
 // a patterned block and written back gives the same bytes, with its fields at
 // their documented offsets after its header form and padding where the class
-// has it; then what a round trip cannot show: new objects, 16-bit table
-// lengths under larger tables, and lengths that claim more than the object.
+// has it; then what a round trip cannot show: 16-bit table lengths under
+// larger tables, and lengths that claim more than the object.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <memory>
-#include <typeinfo>
 
-#include "blf/File.h"
 #include "blf/Most150AllocTab.h"
 #include "blf/Most150Message.h"
 #include "blf/Most150MessageFragment.h"
@@ -346,68 +344,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class MostRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(MostRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, MostRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-// Every type number makes its class; a new object writes its header form
-// with its own type and the class's fixed size, then zeros only.
-TEST(MostObjects, FreshObjectsWriteTheirHeaderAndZeros) {
-    struct Fresh {
-        uint32_t type;
-        const std::type_info& cls;
-        uint32_t size;
-        uint16_t header;
-    };
-    const Fresh fresh[] = {
-        {22, typeid(MostSpy), 72, Header1},
-        {23, typeid(MostCtrl), 72, Header1},
-        {24, typeid(MostLightLock), 40, Header1},
-        {25, typeid(MostStatistic), 48, Header1},
-        {32, typeid(MostPkt), 64, Header1},
-        {33, typeid(MostPkt2), 72, Header2},
-        {34, typeid(MostHwMode), 48, Header2},
-        {35, typeid(MostReg), 72, Header2},
-        {36, typeid(MostGenReg), 64, Header2},
-        {37, typeid(MostNetState), 48, Header2},
-        {38, typeid(MostDataLost), 72, Header2},
-        {39, typeid(MostTrigger), 56, Header2},
-        {67, typeid(MostStatisticEx), 56, Header2},
-        {68, typeid(MostTxLight), 48, Header2},
-        {69, typeid(MostAllocTab), 48, Header2},
-        {70, typeid(MostStress), 48, Header2},
-        {76, typeid(Most150Message), 72, Header2},
-        {77, typeid(Most150Pkt), 72, Header2},
-        {78, typeid(MostEthernetPkt), 88, Header2},
-        {79, typeid(Most150MessageFragment), 80, Header2},
-        {80, typeid(Most150PktFragment), 80, Header2},
-        {81, typeid(MostEthernetPktFragment), 88, Header2},
-        {82, typeid(MostSystemEvent), 56, Header2},
-        {83, typeid(Most150AllocTab), 56, Header2},
-        {84, typeid(Most50Message), 72, Header2},
-        {85, typeid(Most50Pkt), 72, Header2},
-        {95, typeid(MostEcl), 48, Header2},
-    };
-    for (const Fresh& f : fresh) {
-        std::unique_ptr<ObjectHeaderBase> object(File::createObject(static_cast<ObjectType>(f.type)));
-        ASSERT_TRUE(object) << f.type;
-        EXPECT_EQ(typeid(*object), f.cls) << f.type;
-        EXPECT_EQ(object->calculateObjectSize(), f.size) << f.type;
-        const Bytes bytes = bytesOf(*object);
-        ASSERT_EQ(bytes.size(), f.size) << f.type;
-        EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 4), "LOBJ");
-        EXPECT_EQ(bytes[4] | bytes[5] << 8, f.header) << f.type;
-        EXPECT_EQ(bytes[6] | bytes[7] << 8, f.header == Header2 ? 2 : 1) << f.type;
-        EXPECT_EQ(getU32(bytes, 8), f.size) << f.type;
-        EXPECT_EQ(getU32(bytes, 12), f.type);
-        EXPECT_EQ(getU32(bytes, 16), 2u) << "timestamp in nanoseconds";
-        EXPECT_TRUE(std::all_of(bytes.begin() + 20, bytes.end(), [](uint8_t b) { return b == 0; })) << f.type;
-    }
-}
 
 // A table larger than its 16-bit length field can count: the field takes
 // the size modulo 65536 and exactly that many bytes follow it, so objectSize

@@ -48,9 +48,10 @@ void checkRoundTrip(const RoundTripCase& c);
 // header and the set bytes in place, then its padding.
 std::vector<uint8_t> patternedObject(const RoundTripCase& c);
 
-// Every family's table registers itself, so that one test can put a
-// patterned object of every class into one file. Returns true, for use as
-// the initialiser of a namespace-scope constant.
+// Every family's table registers itself, so that one test runs the round
+// trip of every case and another puts a patterned object of every class
+// into one file. Returns true, for use as the initialiser of a
+// namespace-scope constant; the cases are taken only once main() runs.
 bool registerRoundTrips(std::vector<RoundTripCase> (*table)());
 std::vector<RoundTripCase> allRoundTripCases();
 

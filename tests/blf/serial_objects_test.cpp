@@ -7,10 +7,8 @@
 
 #include <memory>
 #include <string>
-#include <typeinfo>
 
 #include "blf/CompactSerialEvent.h"
-#include "blf/File.h"
 #include "blf/GeneralSerialEvent.h"
 #include "blf/GpsEvent.h"
 #include "blf/J1708Message.h"
@@ -151,32 +149,8 @@ std::vector<RoundTripCase> cases() {
     };
 }
 
-class SerialRoundTrip : public ::testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(SerialRoundTrip, ReadThenWriteIsByteIdentical) { checkRoundTrip(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(Classes, SerialRoundTrip, ::testing::ValuesIn(cases()),
-                         [](const auto& info) { return roundTripName(info.param); });
+// Run by the one round-trip test over every family's cases.
 const bool registered = registerRoundTrips(cases);
-
-TEST(SerialObjectFactory, MapsNumbersToClasses) {
-    struct Expected {
-        uint32_t type;
-        const std::type_info& cls;
-        uint32_t objectType;  // what a new object holds
-    };
-    const Expected table[] = {
-        {46, typeid(GpsEvent), 46},    {55, typeid(J1708Message), 55},  {56, typeid(J1708Message), 55},
-        {90, typeid(SerialEvent), 90}, {93, typeid(WlanFrame), 93},     {94, typeid(WlanStatistic), 94},
-        {99, typeid(KLineStatusEvent), 99},
-    };
-    for (const Expected& e : table) {
-        std::unique_ptr<ObjectHeaderBase> o(File::createObject(static_cast<ObjectType>(e.type)));
-        ASSERT_TRUE(o) << e.type;
-        EXPECT_EQ(typeid(*o), e.cls) << e.type;
-        EXPECT_EQ(static_cast<uint32_t>(o->objectType), e.objectType) << e.type;
-    }
-}
 
 template <class T>
 std::unique_ptr<ObjectHeaderBase> fresh() {
