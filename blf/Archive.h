@@ -319,7 +319,8 @@ private:
 template <class Record>
 uint32_t recordSize(const Record& record) {
     FieldSizer sizer;
-    // Sizing only counts; it changes no field.
+    // Sizing counts, and sets each length field to its data as writing
+    // would; it changes no other field.
     const_cast<Record&>(record).Record::serialize(sizer);
     return static_cast<uint32_t>(sizer.size());
 }

@@ -102,7 +102,8 @@ void ObjectHeaderBase::write(AbstractFile& os) {
 
 uint32_t ObjectHeaderBase::calculateObjectSize() const {
     FieldSizer sizer;
-    // Sizing only counts; it changes no field.
+    // Sizing counts, and sets each length field to its data as writing
+    // would; it changes no other field.
     const_cast<ObjectHeaderBase*>(this)->serialize(sizer);
     return static_cast<uint32_t>(sizer.size());
 }
