@@ -12,6 +12,11 @@ namespace blf_test {
 
 Bytes bytesOf(blf::ObjectHeaderBase& object) {
     blf::UncompressedFile stream;
+    // A container just large enough for the object and its padding: the
+    // stream's default of 128 KiB would have every call allocate and clear
+    // far more than it writes, which tests that compare thousands of objects
+    // pay for dearly under the sanitizers.
+    stream.setDefaultLogContainerSize(object.calculateObjectSize() + 3);
     object.write(stream);
     const auto size = static_cast<std::streamsize>(stream.tellp());
     stream.setFileSize(size);
