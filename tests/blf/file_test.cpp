@@ -180,15 +180,19 @@ TEST(FileRead, LargeObjectsWaitingForTheCallerStayWithinTheByteBound) {
         file.setReadThreads(threads);
         file.open(path, std::ios_base::in);
         ASSERT_TRUE(file.is_open());
+        // Watched until the reader has run well ahead and then held still
+        // for two seconds: it waits for the caller there (however slowly it
+        // gets there, as under a sanitizer on a busy machine).
         uint64_t most = 0;
         uint64_t last = 0;
-        int unchanged = 0;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (unchanged < 100 && std::chrono::steady_clock::now() < giveUp) {
+        auto since = std::chrono::steady_clock::now();
+        const auto giveUp = since + std::chrono::seconds(60);
+        for (auto now = since; now < giveUp; now = std::chrono::steady_clock::now()) {
             const uint64_t ahead = file.bytesAhead();
             most = std::max(most, ahead);
-            unchanged = ahead == last && ahead > 0 ? unchanged + 1 : 0;
+            if (ahead != last) since = now;
             last = ahead;
+            if (most >= File::BytesAheadBound / 2 && now - since > std::chrono::seconds(2)) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         EXPECT_LE(most, File::BytesAheadBound + slack);
