@@ -130,9 +130,8 @@ public:
 
     FileStatistics statistics;
     // Both counted by a reading or writing thread while the caller may look
-    // at them; each on a
-    // cache line of its own so that the counting does not slow down the
-    // caller's thread.
+    // at them; each on a cache line of its own so that the counting does not
+    // slow down the caller's thread.
     alignas(64) std::atomic<uint64_t> currentUncompressedFileSize;
     alignas(64) std::atomic<uint64_t> currentObjectCount;
     alignas(64) int compressionLevel;  // zlib level of written containers; 0 stores them

@@ -19,7 +19,6 @@ namespace {
 constexpr size_t batch_objects = 512;
 constexpr uint64_t batch_bytes = 128 << 10;
 
-
 }  // namespace
 
 struct batch_converter::batch {

@@ -171,20 +171,15 @@ std::vector<std::string> namesInALongRun() {
 
 // Of metadataThroughout: a frame is named by the first record of its
 // channel that came before it (the first matching mapping wins), else by
-// its channel in hexadecimal.
+// its channel's default name.
 std::vector<std::string> namesThroughout() {
     std::vector<std::string> names;
     for (uint64_t i = 0; i < 2000; ++i) {
-        const uint64_t channel = i % 40;
+        const uint32_t channel = static_cast<uint32_t>(i % 40);
         std::string name;
         for (uint64_t r = 3; r <= i && name.empty(); r += 7)
             if (r / 7 % 40 == channel) name = "Bus" + std::to_string(r);
-        if (name.empty()) {
-            static const char digits[] = "0123456789ABCDEF";
-            name = channel < 16 ? std::string(1, digits[channel])
-                                : std::string(1, digits[channel / 16]) + digits[channel % 16];
-        }
-        names.push_back(name);
+        names.push_back(name.empty() ? pcapng_exporter::get_interface_name(channel) : name);
     }
     return names;
 }
